@@ -1,0 +1,6 @@
+#include "engine/engine.h"
+
+int main() {
+  vantor::Engine engine({});
+  engine.Run();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/value.h"
+
+namespace vantor {
+
+// Integer literals become int64_t and all other numbers double. Throws FormatError, with line and
+// column, for text that is malformed, not UTF-8 or nested too deeply.
+Value ParseJson(std::string_view text);
+
+enum class JsonStyle { Indented, OneLine };
+
+// Reals always carry a point or an exponent, so that they read back as reals; one that is not
+// finite prints as null. Enumeration members print as numbers, objects as their text.
+std::string PrintJson(const Value& value, JsonStyle style = JsonStyle::Indented);
+
+}  // namespace vantor

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/value.h"
+
+namespace vantor {
+
+class Node;
+
+using ObjectFilter = bool (*)(const Object&);
+
+template <class T>
+bool IsInstance(const Object& object) {
+  return dynamic_cast<const T*>(&object) != nullptr;
+}
+
+// A piece of parsed content that knows where it stands, so that a fault can be pointed at. It
+// borrows its value and its parent, and lives only for the read.
+class Source {
+ public:
+  // References to nodes are looked up from `node`.
+  Source(const Value& value, std::string place, Node* node = nullptr);
+
+  const Value& Json() const { return _value; }
+
+  // Each of these fails on a value of another kind.
+  const Dictionary& Members() const;
+  Source Member(std::string_view key) const;
+  size_t Count() const;
+  Source Element(size_t index) const;
+
+  // The node or component that this text names; see docs/content.md.
+  Object& Resolve(ObjectFilter filter, const std::type_info& type) const;
+
+  // Throws ContentError.
+  [[noreturn]] void Fail(std::string_view problem) const;
+
+ private:
+  Source(const Value& value, const Source& parent, std::string_view key, size_t index);
+
+  std::string Place() const;
+
+  const Value& _value;
+  const Source* _parent = nullptr;
+  std::string _place;
+  std::string_view _key;
+  size_t _index = 0;
+  Node* _node = nullptr;
+};
+
+}  // namespace vantor

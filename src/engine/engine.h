@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <glm/vec2.hpp>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/system.h"
+
+namespace vantor {
+
+class Content;
+class Input;
+class Scene;
+class Screen;
+
+enum class VideoMode { None, Offscreen, Window };
+enum class SoundMode { None, Loopback, Device };
+
+struct EngineOptions {
+  VideoMode video = VideoMode::Window;
+  SoundMode sound = SoundMode::Device;
+  glm::ivec2 windowSize = {540, 960};
+
+  // Searched before the baked content beside the program.
+  std::vector<std::filesystem::path> extraContent = {};
+  // Empty for the user's own folders.
+  std::filesystem::path dataFolder = {};
+  std::filesystem::path configFolder = {};
+
+  // For repeatable runs: a date (Unix seconds) that only frames advance, and the draws' seed.
+  std::optional<double> date = {};
+  std::optional<uint64_t> seed = {};
+};
+
+// Owns the engine's parts and runs the frame: input, fixed steps, update, tasks, animation, late
+// update, layout, drawing, end-of-frame waits, destruction.
+class Engine : public EngineOwned<Engine> {
+ public:
+  explicit Engine(const EngineOptions& options);
+  ~Engine();
+
+  // Runs frames on the real clock until the program is asked to quit.
+  void Run();
+  // Runs one frame as if that many seconds had passed.
+  void RunFrame(float elapsed);
+
+  // Zero or less for no limit.
+  int TargetFrameRate() const { return _targetFrameRate; }
+  void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
+
+  // Lets a test run frames quickly between the ones it looks at.
+  void SetDrawing(bool isDrawing) { _isDrawing = isDrawing && _canDraw; }
+
+ private:
+  template <class T, class... Args>
+  T& AddSystem(Args&&... arguments);
+  void RunSystems(void (System::*hook)());
+
+  int _targetFrameRate = 60;
+  bool _canDraw;
+  bool _isDrawing;
+
+  std::unique_ptr<Screen> _screen;
+  std::unique_ptr<Input> _input;
+  std::vector<std::unique_ptr<System>> _systems;
+  std::unique_ptr<Content> _content;
+  std::unique_ptr<Scene> _scene;
+};
+
+}  // namespace vantor
