@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/core/value.h"
+
+namespace vantor {
+
+// Typed values by key, kept in a file as one flat JSON object. A read of a missing key or of the
+// wrong type gives the default. A damaged file is set aside with a warning.
+class Preferences {
+ public:
+  explicit Preferences(std::filesystem::path file);
+  Preferences(const Preferences&) = delete;
+  Preferences& operator=(const Preferences&) = delete;
+  // Saves what has not been saved yet.
+  ~Preferences();
+
+  bool HasKey(std::string_view key) const;
+  int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
+  float GetFloat(std::string_view key, float defaultValue = 0) const;
+  std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+
+  void SetInt(std::string_view key, int32_t value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  // A failure is logged and gives false; the next save tries again.
+  bool Save();
+
+ private:
+  void Load();
+  void Set(std::string_view key, Value value);
+
+  std::filesystem::path _file;
+  Dictionary _values;
+  bool _isDirty = false;
+  bool _canWrite = true;
+};
+
+}  // namespace vantor
