@@ -1,0 +1,1 @@
+"""The baker: build.py runs the jobs that the modules of steps/ plan."""

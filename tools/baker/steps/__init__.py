@@ -1,0 +1,25 @@
+"""One module for each kind of source.
+
+A step has `jobs(files)`, which picks its own from the sorted source files. To add a step, write
+such a module and list it here. Files that no job bakes or reads are copied as they are.
+"""
+
+from pathlib import Path
+
+from baker.job import Job
+from baker.steps import plain, sprites
+
+_STEPS = (
+    sprites,
+)
+
+
+def plan(source: Path) -> list[Job]:
+    files = sorted(
+        path.relative_to(source).as_posix()
+        for path in source.rglob("[!.]*")
+        if path.is_file()
+    )
+    jobs = [job for step in _STEPS for job in step.jobs(files)]
+    taken = {file for job in jobs for file in (job.file, *job.reads)}
+    return jobs + plain.jobs([file for file in files if file not in taken])
