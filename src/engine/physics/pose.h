@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+namespace vantor {
+
+// A position with a rotation.
+struct Pose {
+  Vec3 position;
+  Quat rotation;
+
+  Vec3 ToWorld(Vec3 point) const { return position + rotation * point; }
+
+  // This pose as seen from another.
+  Pose RelativeTo(const Pose& frame) const {
+    const Quat inverse = glm::conjugate(frame.rotation);
+    return {inverse * (position - frame.position), inverse * rotation};
+  }
+
+  bool operator==(const Pose&) const = default;
+};
+
+}  // namespace vantor

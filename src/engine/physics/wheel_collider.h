@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/physics/pose.h"
+#include "engine/scene/component.h"
+
+namespace vantor {
+
+class Actor;
+class RigidBody;
+
+// A sprung wheel that carries the nearest body above it over the fixed scenery that its layer
+// meets. Its node marks the hub of the wheel at rest, whatever the body weighs. Without a body it
+// just hangs there.
+class WheelCollider : public Component {
+ public:
+  float Radius() const { return _radius; }
+  bool IsGrounded() const { return _isGrounded; }
+
+  // Degrees to the right.
+  float SteerAngle() const { return _steerAngle; }
+  void SetSteerAngle(float degrees) { _steerAngle = degrees; }
+  float BrakeTorque() const { return _brakeTorque; }
+  void SetBrakeTorque(float torque) { _brakeTorque = torque; }
+  float MotorTorque() const { return _motorTorque; }
+  void SetMotorTorque(float torque);
+
+  // With the spring's travel, the steering and the spin; interpolated in a frame.
+  Pose WorldPose() const;
+
+  void Describe(Fields& fields) override;
+
+ protected:
+  void HandleEnable() override { Invalidate(); }
+  void HandleDisable() override { Invalidate(); }
+  void HandleParentChanged() override { Invalidate(); }
+
+ private:
+  friend class RigidBody;
+
+  struct Look {
+    // How far the hub is above its place of rest.
+    float lift = 0;
+    float spin = 0;
+  };
+
+  struct Impulse {
+    Vec3 spring;
+    Vec3 grip;
+    Vec3 point;
+  };
+
+  void Invalidate();
+  void Mount(RigidBody& body, const Pose& bodyPose);
+  void BeginStep() { _previousLook = _look; }
+  // Feels for the ground and works out this step's push on the `mass` that the wheel carries.
+  void Sense(const Actor& body, const Pose& bodyPose, float mass);
+  Vec3 GripImpulse(Vec3 velocity, Vec3 heading, Vec3 normal, float mass, float load) const;
+  void Push(Actor& body) const;
+
+  float _radius = 0.35f;
+  float _travel = 0.15f;
+  // For each unit of mass carried, so that one setting suits every car.
+  float _spring = 300;
+  float _damper = 22;
+  float _grip = 1;
+
+  float _steerAngle = 0;
+  float _brakeTorque = 0;
+  float _motorTorque = 0;
+
+  Ref<RigidBody> _body;
+  Pose _mount;
+  float _scale = 1;
+  bool _isGrounded = false;
+  float _rollSpeed = 0;
+  Impulse _impulse;
+  Look _look;
+  Look _previousLook;
+};
+
+}  // namespace vantor
