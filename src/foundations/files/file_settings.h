@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/value.h"
+#include "foundations/types/reference_type.h"
+
+namespace vantor {
+
+class Fields;
+
+enum class FileType { None, Profile, Localization, Debug };
+VANTOR_ENUM(FileType, None, Profile, Localization, Debug);
+
+// One JSON file below a base folder, and what was last read from it or written to it.
+class FileSettings {
+ public:
+  FileSettings() = default;
+  FileSettings(std::string path, FileType type, ReferenceType referenceType);
+
+  const std::string& Path() const { return _path; }
+  FileType Type() const { return _type; }
+  ReferenceType Reference() const { return _referenceType; }
+
+  const std::string& Text() const { return _text; }
+  const DictionaryPtr& Dictionary() const { return _dictionary; }
+  void SetDictionary(DictionaryPtr dictionary) { _dictionary = std::move(dictionary); }
+
+  // A missing file is logged. One that is unreadable or no JSON object throws. Either way the text
+  // and the dictionary stay as they were.
+  void Load(const std::string& basePath);
+
+  // Replaces the file in one step, so a failure leaves the old one intact. False when nothing was
+  // written; a run of failures is logged once.
+  bool SaveDictToFile(const std::string& basePath, DictionaryPtr dictionary);
+
+  void Describe(Fields& fields);
+
+ private:
+  std::string _path;
+  FileType _type = FileType::None;
+  ReferenceType _referenceType = ReferenceType::None;
+
+  DictionaryPtr _dictionary;
+  std::string _text;
+  std::string _fullPath;
+  bool _isFailureLogged = false;
+};
+
+}  // namespace vantor

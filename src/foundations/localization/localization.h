@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "foundations/localization/localized_item.h"
+
+namespace vantor {
+
+// The scene's translation table: its own items, and over them the texts of the files in its folder.
+// Each file is named by a language code and maps keys to texts.
+class Localization : public Component {
+ public:
+  // Reads the folder on first use.
+  std::vector<LocalizedItem>& Items();
+
+  void Describe(Fields& fields) override;
+
+ private:
+  void ReadFolder();
+
+  std::vector<LocalizedItem> _items;
+  std::string _folder = "Localization";
+  bool _isFolderRead = false;
+};
+
+}  // namespace vantor
