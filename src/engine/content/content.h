@@ -15,6 +15,8 @@
 
 namespace vantor {
 
+class LayerTable;
+
 // The baked content, by resource path: relative, with forward slashes and without the extension.
 // Everything is loaded on first use and then shared. A path that names nothing gives an empty
 // result; a file that is there but faulty throws ContentError.
@@ -34,10 +36,12 @@ class Content : public EngineOwned<Content> {
   static Ref<Node> LoadTemplate(std::string_view path);
   template <class T>
   static Ref<T> LoadTemplate(std::string_view path) {
-    return FindOnTemplate(LoadTemplate(path), &IsInstance<T>).template As<T>();
+    const Ref<Node> root = LoadTemplate(path);
+    return root ? dynamic_cast<T*>(FindOnNode(*root, &IsInstance<T>)) : nullptr;
   }
 
   // Frees a template that is large and seldom needed, and then every asset that nothing else holds.
+  // Copies of the template live on.
   static void UnloadTemplate(std::string_view path);
 
   // The extension includes its dot, and is empty when the path already has one.
@@ -49,16 +53,18 @@ class Content : public EngineOwned<Content> {
   // The sorted resource paths of all such files in and below a folder.
   static std::vector<std::string> List(std::string_view folder, std::string_view extension);
 
+  const LayerTable& Layers();
+
  private:
   using AssetLoader = std::shared_ptr<Asset> (*)(const std::string& path);
 
   static std::shared_ptr<Asset> LoadCached(std::string_view path, const std::type_info& type,
                                            AssetLoader loader);
-  static Ref<Object> FindOnTemplate(const Ref<Node>& root, ObjectFilter filter);
 
   std::vector<std::filesystem::path> _folders;
+  std::shared_ptr<LayerTable> _layers;
   std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>> _assets;
-  std::map<std::string, std::shared_ptr<Node>, std::less<>> _templates;
+  std::map<std::string, std::unique_ptr<Node>, std::less<>> _templates;
 };
 
 template <std::derived_from<Asset> T>

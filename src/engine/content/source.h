@@ -16,6 +16,9 @@ bool IsInstance(const Object& object) {
   return dynamic_cast<const T*>(&object) != nullptr;
 }
 
+// The node itself or its first component that passes the filter; null when none does.
+Object* FindOnNode(Node& node, ObjectFilter filter);
+
 // A piece of parsed content that knows where it stands, so that a fault can be pointed at. It
 // borrows its value and its parent, and lives only for the read.
 class Source {

@@ -13,6 +13,8 @@ class System {
   System& operator=(const System&) = delete;
   virtual ~System() = default;
 
+  // The window feeds Input here.
+  virtual void ReadEvents() {}
   // The frame's input has been read and its time is known.
   virtual void BeginFrame() {}
   // Around the components' fixed update, zero or more times a frame.

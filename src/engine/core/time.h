@@ -45,6 +45,8 @@ float StepFraction();
 
 // Since the engine started.
 double Now(Clock clock = Clock::Scaled);
+// Forgives the rounding that summing frames brings, so that 60 frames of 1/60 make a second.
+bool HasReached(double moment, Clock clock = Clock::Scaled);
 
 float Scale();
 void SetScale(float scale);

@@ -59,6 +59,7 @@ class Component : public Authored {
   virtual void HandleUpdate() { _wantsTick[kUpdateTick] = false; }
   virtual void HandleLateUpdate() { _wantsTick[kLateTick] = false; }
 
+  void Wake();
   // Calls whichever of wake, enable and disable the node's state now asks for.
   void Refresh();
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/system.h"
@@ -47,14 +48,16 @@ class Scene : public EngineOwned<Scene> {
     double time;
   };
 
-  Ref<Node> Copy(const Node& original, const Placement& placement);
+  static Ref<Node> Copy(const Node& original, const Placement& placement);
+  static std::unique_ptr<Node> CopyNodes(const Node& original, std::unordered_map<const Object*, Object*>& copies);
   void Enlist(Component& component);
   void StartPending();
   void Tick(Component::Tick tick);
   void End(Node& node);
   void End(Component& component);
-  void Notify(Component& component);
-  void Expire(Node& node);
+  static void Notify(Node& node);
+  static void Notify(Component& component);
+  static void Expire(Node& node);
 
   std::unique_ptr<Node> _root;
   std::vector<Ref<Component>> _starting;

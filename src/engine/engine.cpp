@@ -1,0 +1,101 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "engine/content/content.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/platform/input.h"
+#include "engine/platform/process.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/system_clock.h"
+#include "engine/scene/scene.h"
+
+namespace vantor {
+
+namespace {
+
+std::vector<std::filesystem::path> ContentFolders(const EngineOptions& options) {
+  auto folders = options.extraContent;
+  folders.push_back(Process::ProgramFolder() / "content");
+  return folders;
+}
+
+}  // namespace
+
+template <class T, class... Args>
+T& Engine::AddSystem(Args&&... arguments) {
+  _systems.push_back(std::make_unique<T>(std::forward<Args>(arguments)...));
+  return static_cast<T&>(*_systems.back());
+}
+
+Engine::Engine(const EngineOptions& options)
+    : _canDraw(options.video != VideoMode::None),
+      _isDrawing(_canDraw),
+      _screen(std::make_unique<Screen>(options.windowSize)),
+      _input(std::make_unique<Input>()),
+      _content(std::make_unique<Content>(ContentFolders(options))),
+      _scene(std::make_unique<Scene>()) {
+  Time::Reset();
+  if (options.date) Time::SetClock(*options.date);
+  Random::Global().Seed(options.seed.value_or(std::bit_cast<uint64_t>(Time::UnixNow())));
+
+  // Each hook runs in this order.
+}
+
+// Nodes and assets hand their resources back to the systems, so those go last.
+Engine::~Engine() {
+  _scene->DestroyAll();
+  Scheduler::Clear();
+  _scene.reset();
+  _content.reset();
+  while (!_systems.empty()) _systems.pop_back();
+}
+
+void Engine::Run() {
+  double lastFrame = SystemClock::Steady();
+  double nextFrame = lastFrame;
+  while (true) {
+    const double now = SystemClock::Steady();
+    RunFrame(static_cast<float>(now - std::exchange(lastFrame, now)));
+    if (_targetFrameRate <= 0) continue;
+
+    // Keeps to the beat, but does not hurry to make up for a slow frame.
+    const double finished = SystemClock::Steady();
+    nextFrame = std::max(nextFrame + 1.0 / _targetFrameRate, finished);
+    SystemClock::Sleep(nextFrame - finished);
+  }
+}
+
+void Engine::RunFrame(float elapsed) {
+  Time::BeginFrame(elapsed);
+  RunSystems(&System::ReadEvents);
+  _input->BeginFrame();
+  RunSystems(&System::BeginFrame);
+
+  while (Time::BeginFixedStep()) {
+    RunSystems(&System::BeforeFixedUpdate);
+    _scene->FixedUpdate();
+    RunSystems(&System::AfterFixedUpdate);
+    Time::EndFixedStep();
+  }
+
+  RunSystems(&System::BeforeUpdate);
+  _scene->Update();
+  Scheduler::Resume(WaitPhase::Update);
+  RunSystems(&System::Animate);
+  _scene->LateUpdate();
+  RunSystems(&System::Layout);
+  if (_isDrawing) RunSystems(&System::Draw);
+
+  Scheduler::Resume(WaitPhase::EndOfFrame);
+  _scene->DestroyDue();
+  RunSystems(&System::EndFrame);
+}
+
+void Engine::RunSystems(void (System::*hook)()) {
+  for (const auto& system : _systems) Guarded([&] { (*system.*hook)(); });
+}
+
+}  // namespace vantor

@@ -1,0 +1,59 @@
+#include "engine/platform/input.h"
+
+#include <algorithm>
+
+namespace vantor {
+
+void Input::FeedPress(Vec2 position, int id) { _fedPointers.push_back({Action::Press, id, position}); }
+
+void Input::FeedMove(Vec2 position, int id) { _fedPointers.push_back({Action::Move, id, position}); }
+
+void Input::FeedRelease(Vec2 position, int id) {
+  _fedPointers.push_back({Action::Release, id, position});
+}
+
+void Input::FeedKey(Key key, bool isDown) {
+  if (key != Key::None) _fedKeys.push_back({key, isDown});
+}
+
+void Input::BeginFrame() {
+  std::erase_if(_pointers, [](const Pointer& pointer) { return !pointer.isDown; });
+  for (Pointer& pointer : _pointers) {
+    pointer.wasPressed = false;
+    pointer.delta = {};
+  }
+  auto change = _fedPointers.begin();
+  while (change != _fedPointers.end() && Apply(*change)) ++change;
+  _fedPointers.erase(_fedPointers.begin(), change);
+
+  _keysPressed.reset();
+  for (const auto& [key, isDown] : _fedKeys) {
+    if (isDown) _keysPressed.set(Index(key));
+    _keysDown[Index(key)] = isDown;
+  }
+  _fedKeys.clear();
+
+  _text = std::exchange(_fedText, {});
+  _wheel = std::exchange(_fedWheel, 0);
+}
+
+bool Input::Apply(const PointerChange& change) {
+  const auto pointer = std::find_if(_pointers.begin(), _pointers.end(),
+                                    [&](const Pointer& other) { return other.id == change.id; });
+  if (pointer != _pointers.end()) {
+    if (pointer->wasPressed || pointer->wasReleased) return false;
+    pointer->delta += change.position - pointer->position;
+    pointer->position = change.position;
+    pointer->wasReleased = change.action == Action::Release;
+    pointer->isDown = !pointer->wasReleased;
+  } else if (change.action == Action::Press) {
+    const bool isAnotherDown = std::any_of(_pointers.begin(), _pointers.end(),
+                                           [](const Pointer& other) { return other.isDown; });
+    if (isAnotherDown && !_isMultiTouchEnabled) return true;
+    _pointers.push_back({change.id, change.position, {}, true, true});
+  }
+  if (change.id == Pointer::kMouse) _mousePosition = change.position;
+  return true;
+}
+
+}  // namespace vantor
