@@ -171,7 +171,8 @@ void TemplateBuilder::AddComponents(Node& node, const Source& components) {
   for (const auto& [key, fields] : components.Members()) {
     if (fields.IsNull()) continue;
     std::unique_ptr<Authored> object = ContentTypes::Create(key.substr(0, key.find('#')));
-    if (!dynamic_cast<Component*>(object.get())) components.Fail("unknown component \"" + key + "\"");
+    if (!dynamic_cast<Component*>(object.get()))
+      components.Fail("unknown component \"" + key + "\"");
     std::unique_ptr<Component> component(static_cast<Component*>(object.release()));
     _unread.push_back({component.get(), key, fields});
     node.Attach(std::move(component));

@@ -15,7 +15,8 @@ std::optional<Color> Color::Parse(std::string_view text) {
   for (size_t i = 0; i * digits < text.size(); ++i) {
     const char* first = text.data() + i * digits;
     unsigned level = 0;
-    if (std::from_chars(first, first + digits, level, 16).ptr != first + digits) return std::nullopt;
+    if (std::from_chars(first, first + digits, level, 16).ptr != first + digits)
+      return std::nullopt;
     channels[i] = static_cast<float>(level) / (digits == 1 ? 15.0f : 255.0f);
   }
   return Color{channels[0], channels[1], channels[2], channels[3]};
@@ -95,7 +96,8 @@ Vec3 ToEuler(Quat rotation) {
                      isVertical ? 0 : std::atan2(right.y, up.y));
 
   Vec3 degrees = radians * kRadiansToDegrees;
-  for (int i = 0; i < 3; ++i) degrees[i] = std::abs(degrees[i]) < 1e-3f ? 0 : Repeat(degrees[i], 360);
+  for (int i = 0; i < 3; ++i)
+    degrees[i] = std::abs(degrees[i]) < 1e-3f ? 0 : Repeat(degrees[i], 360);
   return degrees;
 }
 

@@ -47,10 +47,13 @@ std::string FormatMagnitude(double magnitude, std::string_view style) {
   }
   const auto precision = ParseInteger(style.substr(1));
   if (style.size() == 1 || (precision && *precision >= 0 && *precision < 100)) {
-    const auto digits = [&](int64_t usual) { return static_cast<size_t>(precision.value_or(usual)); };
+    const auto digits = [&](int64_t usual) {
+      return static_cast<size_t>(precision.value_or(usual));
+    };
     const auto whole = Truncate<int64_t>(magnitude);
     if (style[0] == 'F' || style[0] == 'f') return FixedDecimals(magnitude, digits(2));
-    if (style[0] == 'N' || style[0] == 'n') return GroupThousands(FixedDecimals(magnitude, digits(2)));
+    if (style[0] == 'N' || style[0] == 'n')
+      return GroupThousands(FixedDecimals(magnitude, digits(2)));
     if (style[0] == 'D' || style[0] == 'd') return fmt::format("{:0{}d}", whole, digits(1));
     if (style[0] == 'X') return fmt::format("{:0{}X}", whole, digits(1));
     if (style[0] == 'x') return fmt::format("{:0{}x}", whole, digits(1));
@@ -214,7 +217,8 @@ std::string Join(std::span<const std::string> pieces, std::string_view separator
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
   std::string replaced;
-  for (size_t at = text.find(from); !from.empty() && at != std::string_view::npos; at = text.find(from)) {
+  for (size_t at = text.find(from); !from.empty() && at != std::string_view::npos;
+       at = text.find(from)) {
     replaced.append(text.substr(0, at)).append(to);
     text.remove_prefix(at + from.size());
   }

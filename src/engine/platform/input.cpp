@@ -4,9 +4,13 @@
 
 namespace vantor {
 
-void Input::FeedPress(Vec2 position, int id) { _fedPointers.push_back({Action::Press, id, position}); }
+void Input::FeedPress(Vec2 position, int id) {
+  _fedPointers.push_back({Action::Press, id, position});
+}
 
-void Input::FeedMove(Vec2 position, int id) { _fedPointers.push_back({Action::Move, id, position}); }
+void Input::FeedMove(Vec2 position, int id) {
+  _fedPointers.push_back({Action::Move, id, position});
+}
 
 void Input::FeedRelease(Vec2 position, int id) {
   _fedPointers.push_back({Action::Release, id, position});

@@ -6,9 +6,7 @@
 
 namespace vantor {
 
-const LayerTable& LayerTable::Get() {
-  return Content::Current().Layers();
-}
+const LayerTable& LayerTable::Get() { return Content::Current().Layers(); }
 
 int LayerTable::IndexOf(std::string_view name) const {
   const auto found = std::find(_names.begin(), _names.end(), name);

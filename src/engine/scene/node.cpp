@@ -177,7 +177,9 @@ Vec3 Node::EulerAngles() const { return ToEuler(Rotation()); }
 
 void Node::SetEulerAngles(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
 
-Vec3 Node::WorldScale() const { return _parent ? _parent->WorldScale() * _localScale : _localScale; }
+Vec3 Node::WorldScale() const {
+  return _parent ? _parent->WorldScale() * _localScale : _localScale;
+}
 
 const Mat4& Node::WorldMatrix() const {
   RefreshPose();

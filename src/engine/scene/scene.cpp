@@ -49,7 +49,8 @@ void Scene::DestroyAll() {
 Ref<Node> Scene::Copy(const Node& original, const Placement& placement) {
   CopyMap copies;
   std::unique_ptr<Node> built = CopyNodes(original, copies);
-  for (const auto& component : original.GetComponentsInChildren<Component>(Search::IncludeInactive)) {
+  for (const auto& component :
+       original.GetComponentsInChildren<Component>(Search::IncludeInactive)) {
     Fields::Copy(*component, static_cast<Component&>(*copies.at(component.Get())), copies);
   }
 

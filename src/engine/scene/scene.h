@@ -49,7 +49,8 @@ class Scene : public EngineOwned<Scene> {
   };
 
   static Ref<Node> Copy(const Node& original, const Placement& placement);
-  static std::unique_ptr<Node> CopyNodes(const Node& original, std::unordered_map<const Object*, Object*>& copies);
+  static std::unique_ptr<Node> CopyNodes(const Node& original,
+                                         std::unordered_map<const Object*, Object*>& copies);
   void Enlist(Component& component);
   void StartPending();
   void Tick(Component::Tick tick);

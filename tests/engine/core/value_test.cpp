@@ -30,8 +30,10 @@ TEST(Value, AReferenceToADestroyedObjectIsNull) {
 }
 
 TEST(Text, FormatsEveryKindFreeOfTheLocale) {
-  EXPECT_EQ(Format("{1} {0} {{{2}}} {3} {4}", 0.1f, true, Side::Left, 5.0, 1e20), "True 0.1 {Left} 5 1E+20");
-  EXPECT_EQ(Format("{0:F1} {1:N0} {2:00} {3:0.##} {4:X2}", -2.25, 1234567, 5, 0.5, 10), "-2.3 1,234,567 05 0.5 0A");
+  EXPECT_EQ(Format("{1} {0} {{{2}}} {3} {4}", 0.1f, true, Side::Left, 5.0, 1e20),
+            "True 0.1 {Left} 5 1E+20");
+  EXPECT_EQ(Format("{0:F1} {1:N0} {2:00} {3:0.##} {4:X2}", -2.25, 1234567, 5, 0.5, 10),
+            "-2.3 1,234,567 05 0.5 0A");
   for (const char* pattern : {"{1}", "{", "}", "{x}", "{0:Q}"}) {
     EXPECT_THROW(Format(pattern, 1), FormatError) << pattern;
   }
@@ -43,13 +45,15 @@ TEST(Text, CountsCharactersAndMendsStrayBytes) {
 }
 
 TEST(Json, KeepsOrderAndTheKindOfEachNumber) {
-  const std::string text = "{\n  \"z\": 5.0,\n  \"a\": [\n    5,\n    \"é\\n\\u0001\\\"\"\n  ],\n  \"e\": {}\n}";
+  const std::string text =
+      "{\n  \"z\": 5.0,\n  \"a\": [\n    5,\n    \"é\\n\\u0001\\\"\"\n  ],\n  \"e\": {}\n}";
   EXPECT_EQ(PrintJson(ParseJson(text)), text);
   EXPECT_EQ(ParseJson(PrintJson(1e300)), Value(1e300));
 }
 
 TEST(Json, RejectsDamageWithoutCrashing) {
-  for (const std::string& text : {std::string(), std::string("{\"a\": 1"), std::string("\"\xFF\""), std::string("1e999"), std::string(100000, '[')}) {
+  for (const std::string& text : {std::string(), std::string("{\"a\": 1"), std::string("\"\xFF\""),
+                                  std::string("1e999"), std::string(100000, '[')}) {
     EXPECT_THROW(ParseJson(text), FormatError) << text.substr(0, 10);
   }
 }

@@ -120,7 +120,8 @@ TEST_F(SceneTest, TakesFiftyStepsASecondAndCapsTheCatchUp) {
 }
 
 TEST_F(SceneTest, ReparentingKeepsThePoseAskedFor) {
-  const Ref<Node> parent = engine.Spawn(R"({"position": [10, 0, 0], "rotation": [0, 90, 0], "scale": [2, 2, 2]})");
+  const Ref<Node> parent =
+      engine.Spawn(R"({"position": [10, 0, 0], "rotation": [0, 90, 0], "scale": [2, 2, 2]})");
   const Ref<Node> node = engine.Spawn(R"({"position": [0, 0, 1], "rotation": [0, 0, -10]})");
   EXPECT_EQ(node->LocalEulerAngles(), Vec3(0, 0, 350));
 
