@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/core/system.h"
+
+namespace vantor {
+
+class Canvas;
+class CanvasPainter;
+class EventSystem;
+class FontLibrary;
+class Node;
+class PointerRouter;
+
+// Routes pointer input to the canvases, lays them out and draws them, once in every frame.
+class CanvasSystem : public System, public EngineOwned<CanvasSystem> {
+ public:
+  CanvasSystem();
+  ~CanvasSystem() override;
+
+  // The node of the topmost graphic that takes input at this pixel of the picture.
+  Ref<Node> HitTest(Vec2 position) const;
+  // While any event system is active and enabled.
+  bool TakesInput() const { return !_eventSystems.empty(); }
+
+  FontLibrary& Fonts() { return *_fonts; }
+
+  void BeforeUpdate() override;
+  // May also be called to have sizes and positions right before the frame's own pass.
+  void Layout() override;
+  void Draw() override;
+
+ private:
+  friend class Canvas;
+  friend class EventSystem;
+
+  std::vector<Ref<Canvas>> _canvases;
+  std::vector<Ref<EventSystem>> _eventSystems;
+  std::unique_ptr<FontLibrary> _fonts;
+  std::unique_ptr<PointerRouter> _router;
+  std::unique_ptr<CanvasPainter> _painter;
+};
+
+}  // namespace vantor

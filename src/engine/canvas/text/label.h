@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/canvas/graphics/graphic.h"
+#include "engine/canvas/layout/layout_controller.h"
+#include "engine/canvas/text/font.h"
+
+namespace vantor {
+
+class TextBlock;
+
+// Text in a rectangle. It knows the tags <color=...>, <size=...>, <b> and <i>, and always runs left
+// to right, so right-to-left text must arrive in visual order. Sizes are units of layout.
+class Label : public Graphic, public ILayoutController {
+ public:
+  Label();
+  ~Label() override;
+
+  const std::string& Text() const { return _text; }
+  void SetText(std::string text);
+
+  // The default font when null.
+  const std::shared_ptr<Font>& GetFont() const { return _font; }
+  void SetFont(std::shared_ptr<Font> font);
+
+  float FontSize() const { return _size; }
+  void SetFontSize(float size) { _size = size; }
+  // Auto-size picks the largest size that fits, from the largest auto-size (the font size unless
+  // set) down to "minSize". It is on by default.
+  bool IsAutoSize() const { return _isAutoSize; }
+  void SetAutoSize(bool isAutoSize) { _isAutoSize = isAutoSize; }
+  float MaxAutoSize() const { return _maxSize.value_or(_size); }
+  void SetMaxAutoSize(float size) { _maxSize = size; }
+
+  Anchor Alignment() const { return _alignment; }
+  void SetAlignment(Anchor alignment) { _alignment = alignment; }
+  bool Wraps() const { return _wraps; }
+  void SetWraps(bool wraps) { _wraps = wraps; }
+
+  float OutlineWidth() const { return _outlineWidth; }
+  Color OutlineColor() const { return _outlineColor; }
+  void SetOutline(float width, Color color);
+
+  // As the text stands in the rectangle now.
+  float ShownFontSize() const;
+  Vec2 TextSize() const;
+  int LineCount() const;
+  bool Overflows() const;
+  bool LacksGlyph() const;
+
+  void Arrange() override;
+  void Paint(CanvasPainter& painter) override;
+  void Describe(Fields& fields) override;
+
+ private:
+  const TextBlock& Block() const;
+
+  std::string _text;
+  std::shared_ptr<Font> _font;
+  float _size = 48;
+  bool _isAutoSize = true;
+  std::optional<float> _minSize;
+  std::optional<float> _maxSize;
+  Anchor _alignment = Anchor::Center;
+  bool _wraps = true;
+  float _lineSpacing = 1.2f;
+  bool _fitsWidth = false;
+  bool _fitsHeight = false;
+
+  float _outlineWidth = 0;
+  Color _outlineColor = kBlack;
+  // How far a second copy of the outline hangs below the text.
+  float _shadow = 0;
+
+  mutable std::unique_ptr<TextBlock> _block;
+};
+
+}  // namespace vantor
