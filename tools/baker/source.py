@@ -52,6 +52,19 @@ class Source:
     def members(self) -> list[tuple[str, Source]]:
         return [(key, self[key]) for key in self._expect(dict, "an object")]
 
+    def one_or_more(self) -> list[Source]:
+        """The elements of a list, or else the value by itself."""
+        if self.value == []:
+            self.fail("must not be empty")
+        return list(self) if isinstance(self.value, list) else [self]
+
+    def kind(self, kinds: Collection[str]) -> str:
+        """The first key of an object, where that says what the object is."""
+        first = next(iter(self._expect(dict, "an object")), "")
+        if first not in kinds:
+            self.fail(f"must begin with one of {', '.join(sorted(kinds))}")
+        return first
+
     def allow(self, *keys: str) -> None:
         """Rejects any other key, so that a misspelt one is not silently ignored."""
         for key, member in self.members():

@@ -7,10 +7,12 @@ such a module and list it here. Files that no job bakes or reads are copied as t
 from pathlib import Path
 
 from baker.job import Job
-from baker.steps import plain, sprites
+from baker.steps import models, plain, sprites, vehicles
 
 _STEPS = (
+    models,
     sprites,
+    vehicles,
 )
 
 

@@ -1,4 +1,7 @@
-"""Sprites/x.svg becomes x.png, and x.json if its root has a nine-slice data-border="l b r t"."""
+"""Each x.svg of Sprites/ and Textures/ becomes x.png.
+
+A nine-slice sprite has data-border="left bottom right top" on its root, which goes into x.json.
+"""
 
 import subprocess
 from pathlib import Path
@@ -9,7 +12,8 @@ from baker.source import BakeError, to_json
 
 
 def jobs(files: list[str]) -> list[Job]:
-    return [Job(bake_sprite, file) for file in matching(files, "Sprites", ".svg")]
+    drawings = matching(files, "Sprites", ".svg") + matching(files, "Textures", ".svg")
+    return [Job(bake_sprite, file) for file in drawings]
 
 
 def bake_sprite(root: Path, file: str) -> Outputs:

@@ -1,0 +1,84 @@
+"""A vehicle as its file describes it."""
+
+from __future__ import annotations
+
+from dataclasses import dataclass
+
+from baker.kit.library import Library
+from baker.kit.mesh import Mesh, bounds, mirrored, placed
+from baker.kit.palette import Palette, read_hex
+from baker.kit.space import Pose, Vec3
+from baker.source import Source
+
+
+@dataclass(frozen=True)
+class Wheel:
+    hub: Vec3
+    radius: float
+    is_front: bool
+    # Centred on the hub.
+    mesh: Mesh
+
+
+@dataclass(frozen=True)
+class Seat:
+    at: Vec3
+    figures: list[str]
+
+
+@dataclass(frozen=True)
+class Design:
+    body: Mesh
+    wheels: list[Wheel]
+    seats: list[Seat]
+    # One for each colour that the vehicle comes in.
+    palettes: list[Palette]
+    # The nodes under the model's "effects", as a template writes them.
+    effects: list[dict]
+
+    @staticmethod
+    def read(source: Source, library: Library) -> Design:
+        source.allow("paints", "wheels", "seats", "effects", "body")
+        return Design(
+            body=library.build(source["body"]),
+            wheels=_read_wheels(source["wheels"], library) if "wheels" in source else [],
+            seats=[_read_seat(seat, library) for seat in source.get("seats", [])],
+            palettes=[_read_paint(paint, library) for paint in source["paints"].one_or_more()],
+            effects=[effect.value for effect in source.get("effects", [])],
+        )
+
+    def on_wheels(self) -> Mesh:
+        wheels = [face for w in self.wheels for face in placed(w.mesh, Pose(origin=w.hub))]
+        return self.body + wheels
+
+    def bounds(self) -> tuple[Vec3, Vec3]:
+        return bounds(self.on_wheels())
+
+
+def _read_paint(source: Source, library: Library) -> Palette:
+    colours = [read_hex(colour) for colour in source]
+    if len(colours) != 2:
+        source.fail("must be two colours, the paint and the accent")
+    return library.palette.overlaid({"paint": colours[0], "accent": colours[1]})
+
+
+def _read_seat(source: Source, library: Library) -> Seat:
+    source.allow("at", "figures")
+    figures = [library.read_name(figure) for figure in source["figures"].one_or_more()]
+    return Seat(source["at"].numbers(3), figures)
+
+
+def _read_wheels(source: Source, library: Library) -> list[Wheel]:
+    source.allow("shape", "radius", "width", "track", "axles")
+    shape = library.mesh(library.read_name(source["shape"]))
+    radius, width, track = (source[key].number(0.05) for key in ("radius", "width", "track"))
+    axles = [axle.number() for axle in source["axles"]]
+    if len(axles) < 2:
+        source["axles"].fail("needs a front and a rear axle")
+
+    right = placed(shape, Pose.of(scale=(width, radius, radius)))
+    return [
+        Wheel((side * track / 2, radius, z), radius, z == max(axles), mesh)
+        for z in axles
+        for side, mesh in ((-1, mirrored(right)), (1, right))
+    ]

@@ -1,0 +1,132 @@
+"""The meshes and the template of a vehicle's model, with the nodes that the game looks for."""
+
+from baker.job import Outputs
+from baker.kit.gltf import coloured_glb
+from baker.kit.mesh import placed
+from baker.kit.shapes import box
+from baker.kit.space import Pose, lerp, sub
+from baker.source import to_json
+from baker.template import Node, drawn, node
+from baker.vehicles.design import Design, Seat, Wheel
+
+# The hull rides clear of ramps, yet low enough to meet every other hull, cone and barrier.
+_HULL_BOTTOM = 0.3
+_HULL_TOPS = (1.2, 1.9)
+_SHADOW_MARGIN = 1.3
+_SHIELD_MARGIN = 1.7
+
+
+def player_model(design: Design, name: str, figure_folder: str) -> Outputs:
+    meshes = f"Models/Cars/{name}"
+    outputs = _hull_mesh(design, meshes) | {
+        f"{meshes}.glb": coloured_glb(design.body, design.palettes)
+    }
+    root = _car(design, name, meshes)
+    for wheel, holder in zip(design.wheels, _child(root, "wheels")["children"]):
+        mesh = f"{meshes}_wheel_{'left' if wheel.hub[0] < 0 else 'right'}"
+        outputs[f"{mesh}.glb"] = coloured_glb(wheel.mesh, design.palettes[:1])
+        visual = holder["name"] + ".visual"
+        holder["components"]["WheelVisual"]["wheelTransform"] = visual
+        root["children"].append(drawn(visual, mesh, position=wheel.hub))
+
+    seats = [_seat(seat, index, figure_folder) for index, seat in enumerate(design.seats)]
+    root["children"] += [
+        node("characters", children=seats),
+        node("effects", children=design.effects),
+        _skid_marks(design),
+    ]
+    low, high = design.bounds()
+    root["components"] = {
+        "Renderers": {"renderers": ["body"]},
+        "ShieldSizer": {"shieldSize": [side + _SHIELD_MARGIN for side in sub(high, low)]},
+        "PassengersRandomizer": {"passengers": [_variants(seat) for seat in seats]},
+    }
+    return outputs | {f"Vehicles/Models/{name}.json": to_json(root)}
+
+
+def traffic_model(design: Design, name: str) -> Outputs:
+    """Its wheels are part of the body's mesh: a busy junction cannot afford to draw each one."""
+    meshes = f"Models/Traffic/{name}"
+    return _hull_mesh(design, meshes) | {
+        f"{meshes}.glb": coloured_glb(design.on_wheels(), design.palettes[:1]),
+        f"Vehicles/Traffic/{name}.json": to_json(_car(design, name, meshes)),
+    }
+
+
+def train_model(design: Design, name: str) -> Outputs:
+    """It has no wheels to stand on, and slides along the ground on its hull."""
+    mesh = f"Models/Trains/{name}"
+    low, high = design.bounds()
+    low = (low[0], 0, low[2])
+    collider = {"center": lerp(low, high, 0.5), "size": sub(high, low)}
+    children = [
+        drawn("body", mesh, "Materials/Train"),
+        node("hull", include="Vehicles/Parts/TrainHull", components={"BoxCollider": collider}),
+    ]
+    return {
+        f"{mesh}.glb": coloured_glb(design.body, design.palettes[:1]),
+        f"Vehicles/Trains/{name}.json": to_json(node(name, children=children)),
+    }
+
+
+def _car(design: Design, name: str, meshes: str) -> Node:
+    low, high = design.bounds()
+    width, _, length = sub(high, low)
+    shadow = node(
+        "shadow_quad_5m",
+        include="Vehicles/Parts/Shadow",
+        scale=(width + _SHADOW_MARGIN, 1, length + _SHADOW_MARGIN),
+    )
+    wheels = [_wheel(wheel, index) for index, wheel in enumerate(design.wheels)]
+    return node(name, children=[
+        drawn("body", meshes),
+        node("hull", components={"MeshCollider": {"mesh": f"{meshes}_hull"}}),
+        node("wheels", children=wheels),
+        shadow,
+    ])
+
+
+def _child(parent: Node, name: str) -> Node:
+    return next(child for child in parent["children"] if child["name"] == name)
+
+
+def _hull_mesh(design: Design, meshes: str) -> Outputs:
+    """A little smaller than the car looks, so that a graze is a near miss and not a crash."""
+    low, high = design.bounds()
+    width, _, length = sub(high, low)
+    top = min(max(high[1], _HULL_TOPS[0]), _HULL_TOPS[1])
+    size = (width - 0.25, top - _HULL_BOTTOM, length - 0.2)
+    hull = box(size, ["ink"], top=(size[0] * 0.85, size[2] * 0.85))
+    hull = placed(hull, Pose(origin=(0, _HULL_BOTTOM, (low[2] + high[2]) / 2)))
+    return {f"{meshes}_hull.glb": coloured_glb(hull, design.palettes[:1])}
+
+
+def _wheel(wheel: Wheel, index: int) -> Node:
+    components = {
+        "WheelCollider": {"radius": wheel.radius},
+        "WheelVisual": {"forward": wheel.is_front, "drive": not wheel.is_front},
+    }
+    return node(f"wheel_{index}", position=wheel.hub, components=components)
+
+
+def _seat(seat: Seat, index: int, figure_folder: str) -> Node:
+    figures = [
+        drawn(figure, f"{figure_folder}/{figure}", active=figure == seat.figures[0])
+        for figure in seat.figures
+    ]
+    return node(f"seat_{index}" if index else "Passenger", position=seat.at, children=figures)
+
+
+def _variants(seat: Node) -> dict:
+    paths = [f"{seat['name']}/{figure['name']}" for figure in seat["children"]]
+    return {"name": seat["name"], "array": paths}
+
+
+def _skid_marks(design: Design) -> Node:
+    rear = min(wheel.hub[2] for wheel in design.wheels)
+    marks = [
+        node("mark", include="Vehicles/Parts/SkidMark", position=(wheel.hub[0], 0.06, rear))
+        for wheel in design.wheels
+        if wheel.hub[2] == rear
+    ]
+    return node("skidmarks", active=False, children=marks)
