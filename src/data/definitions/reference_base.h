@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/links.h"
+#include "engine/content/authored.h"
+#include "engine/core/value.h"
+
+namespace vantor {
+
+// The words that pick a variant of a text key or an icon: {"name"}, {"lock"}.
+using NameParts = std::vector<std::string>;
+
+// A static thing that the game knows about: a resource, a level, a car, a price.
+class IReference {
+ public:
+  virtual ~IReference() = default;
+
+  virtual const std::string& Id() const = 0;
+  virtual const std::string& ClearVersion() const = 0;
+  virtual int64_t Order() const = 0;
+  virtual ReferenceType Type() const = 0;
+  // Whether lists show it.
+  virtual bool Draw() const = 0;
+
+  // The dictionary form serves cloning. It leaves out many authored fields, and reading it sets a
+  // field whose key is absent to zero, so tables are loaded through Describe instead.
+  virtual DictionaryPtr Serialize() const = 0;
+  virtual void Deserialize(const DictionaryPtr& dictionary) = 0;
+};
+
+// Base of every definition.
+class ReferenceBase : public Authored, public IReference {
+ public:
+  static void Construct(IReferenceSource& referencesService, IPayer& dataService);
+
+  void Describe(Fields& fields) override;
+  DictionaryPtr Serialize() const override;
+  void Deserialize(const DictionaryPtr& dictionary) override;
+
+  const std::string& Id() const override { return _id; }
+  void SetId(std::string id) { _id = std::move(id); }
+  int64_t Order() const override { return _order; }
+  void SetOrder(int64_t order) { _order = order; }
+  ReferenceType Type() const override { return _type; }
+  void SetType(ReferenceType type) { _type = type; }
+  const std::string& ClearVersion() const override { return _clearVersion; }
+  bool Draw() const override { return _draw; }
+  const std::string& ShortCode() const { return _shortCode; }
+
+  // A translation key: the id and the parts, joined by dots.
+  virtual std::string GetString(const NameParts& strings = {}) const;
+
+  // The player's record of this definition, or null.
+  std::shared_ptr<vantor::Data> Data() const;
+
+ private:
+  std::string _id;
+  ReferenceType _type = ReferenceType::None;
+  int64_t _order = -1;
+  std::string _clearVersion;
+  bool _draw = true;
+  std::string _shortCode;
+};
+
+// Builds a definition or a list of definitions from its dictionary form.
+template <class T>
+std::shared_ptr<T> FromDictionary(const DictionaryPtr& dictionary) {
+  auto result = std::make_shared<T>();
+  result->Deserialize(dictionary);
+  return result;
+}
+
+// Reads a nested definition in place, creating it first when it is missing.
+template <class T>
+void DeserializeInto(std::shared_ptr<T>& nested, const DictionaryPtr& dictionary) {
+  if (!nested) nested = std::make_shared<T>();
+  nested->Deserialize(dictionary);
+}
+
+// Null for a nested definition that is missing.
+template <class T>
+DictionaryPtr SerializeOrNull(const std::shared_ptr<T>& nested) {
+  return nested ? nested->Serialize() : nullptr;
+}
+
+}  // namespace vantor

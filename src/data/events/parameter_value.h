@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/value.h"
+
+namespace vantor {
+
+class Fields;
+
+// A named number.
+class ParameterValue {
+ public:
+  ParameterValue() = default;
+  ParameterValue(std::string key, double value) : _key(std::move(key)), _value(value) {}
+  explicit ParameterValue(const DictionaryPtr& dictionary) { Deserialize(dictionary); }
+
+  void Describe(Fields& fields);
+  DictionaryPtr Serialize() const;
+  void Deserialize(const DictionaryPtr& dictionary);
+
+  const std::string& Key() const { return _key; }
+  double Value() const { return _value; }
+
+ private:
+  std::string _key;
+  double _value = 0;
+};
+
+}  // namespace vantor

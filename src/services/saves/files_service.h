@@ -1,0 +1,82 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/links.h"
+#include "engine/core/event.h"
+#include "engine/core/task.h"
+#include "services/saves/files_config.h"
+
+namespace vantor {
+
+class ReferencesService;
+
+// Owns the player's progress: eight collections of records, each in a file of its own. It loads one
+// a frame, and rewrites a file whenever one of its records changes. Loading the cars needs the data
+// service, so construct that in the same frame.
+class FilesService : public Object, public IPayer {
+ public:
+  // Throws KeyNotFoundError when the config has no file for one of the kinds.
+  FilesService(std::shared_ptr<FilesConfig> config, const ReferencesService& referencesService);
+  ~FilesService() override;
+
+  // In percent. The first collection is loaded inside the constructor.
+  Event<float> LoadingProgress;
+  Event<> LoadingCompleted;
+  bool LoadingComplete() const { return _loadingComplete; }
+
+  const std::shared_ptr<FilesConfig>& Config() const { return _config; }
+  std::shared_ptr<DataCollection> FindDatas(ReferenceType type) const override;
+
+  // While saving is off, changed kinds wait until it is on again.
+  bool AllowSave() const { return _allowSave; }
+  void SetAllowSave(bool value);
+  // Writes the kinds that are waiting, or one collection.
+  void SaveImmediate();
+  void SaveImmediate(DataCollection& collection);
+  void OnCollectionChanged(DataCollection& collection);
+  void OnSaved(DataCollection& collection);
+
+  // A kind whose write fails is tried again after the next write that succeeds.
+  bool PutIntoFile(ReferenceType refType, const DictionaryPtr& data);
+  // Null when no such file is listed, or when it is damaged; it is then kept as "<name>.bad".
+  DictionaryPtr GetFromFile(ReferenceType type);
+  DictionaryPtr GetFromFile(FileType file);
+
+  // All collections in one dictionary, each under its GetStringKey.
+  DictionaryPtr Serialize() const;
+  static std::string GetStringKey(ReferenceType type);
+  static std::string ToJSON(const DictionaryPtr& dictionary);
+  static DictionaryPtr FromJSON(std::string_view json);
+
+  // Writes whatever is still waiting and lets go of the records.
+  void Dispose();
+
+ private:
+  FileSettings* FindFile(ReferenceType type);
+  void CreateMissingFiles();
+  Task<> LoadCollections();
+  void LoadCollection(DataCollection& collection);
+  DictionaryPtr Read(FileSettings* file);
+  bool Write(ReferenceType type, const DictionaryPtr& data);
+  void RetryFailedWrites();
+
+  std::shared_ptr<FilesConfig> _config;
+  std::filesystem::path _basePath;
+  std::vector<FileSettings> _files;
+  // In the order of loading.
+  std::vector<std::shared_ptr<DataCollection>> _collections;
+  std::vector<ReferenceType> _typesForSave;
+  std::vector<ReferenceType> _failedTypes;
+  bool _allowSave = true;
+  bool _loadingComplete = false;
+
+  Subscriptions _subscriptions;
+  TaskScope _tasks;
+};
+
+}  // namespace vantor
