@@ -6,6 +6,7 @@
 #include "engine/content/content.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/input.h"
 #include "engine/platform/process.h"
 #include "engine/platform/screen.h"
@@ -42,6 +43,7 @@ Engine::Engine(const EngineOptions& options)
   Random::Global().Seed(options.seed.value_or(std::bit_cast<uint64_t>(Time::UnixNow())));
 
   // Each hook runs in this order.
+  AddSystem<Physics>();
 }
 
 // Nodes and assets hand their resources back to the systems, so those go last.

@@ -8,10 +8,11 @@
 namespace vantor {
 
 class Actor;
-class Mesh;
 class PhysicsMaterial;
 class RigidBody;
 class Shape;
+struct ActorPart;
+struct Pose;
 
 // A volume on its node's layer. A solid one is part of the nearest body at or above its node, or
 // else fixed scenery. A trigger stops nothing and reports the bodies that pass through it.
@@ -32,7 +33,7 @@ class Collider : public Component {
  protected:
   Collider();
 
-  void HandleEnable() override { Invalidate(); }
+  void HandleEnable() override;
   void HandleDisable() override;
   void HandleParentChanged() override { Invalidate(); }
   void HandleLayerChanged() override { Invalidate(); }
@@ -40,12 +41,14 @@ class Collider : public Component {
  private:
   friend class Physics;
   friend class RigidBody;
-
-  virtual std::shared_ptr<Shape> CreateShape(Vec3 scale, bool mustBeConvex) const = 0;
+  friend class TouchTracker;
 
   // Null when there is nothing to collide with.
-  const std::shared_ptr<Shape>& CurrentShape(bool mustBeConvex);
+  virtual std::shared_ptr<Shape> CreateShape(Vec3 scale, bool mustBeConvex) const = 0;
+
+  ActorPart MakePart(const Pose& frame, bool mustBeConvex);
   void Invalidate();
+  void Withdraw();
   void Place();
   void FollowNode();
 
@@ -86,17 +89,6 @@ class SphereCollider : public Collider {
   std::shared_ptr<Shape> CreateShape(Vec3 scale, bool mustBeConvex) const override;
 
   float _radius = 0.5f;
-};
-
-// The triangles of a mesh as fixed scenery; its convex hull on a body or as a trigger.
-class MeshCollider : public Collider {
- public:
-  void Describe(Fields& fields) override;
-
- private:
-  std::shared_ptr<Shape> CreateShape(Vec3 scale, bool mustBeConvex) const override;
-
-  std::shared_ptr<Mesh> _mesh;
 };
 
 }  // namespace vantor

@@ -4,10 +4,15 @@
 
 namespace vantor {
 
+class Node;
+
 // A position with a rotation.
 struct Pose {
   Vec3 position;
   Quat rotation;
+
+  // In the world.
+  static Pose Of(const Node& node);
 
   Vec3 ToWorld(Vec3 point) const { return position + rotation * point; }
 

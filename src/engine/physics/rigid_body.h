@@ -10,7 +10,6 @@
 namespace vantor {
 
 class Actor;
-class Collider;
 class WheelCollider;
 
 // Moves its node by physics. Its shape is every enabled solid collider on the node and its active
@@ -83,7 +82,8 @@ class RigidBody : public Component {
   void Invalidate();
   void InvalidateBelow();
   void Rebuild();
-  void CollectParts(Node& node, std::vector<Ref<Collider>>& colliders);
+  void MountWheels(const Pose& nodePose);
+  Pose TruePose();
   Vec3 WorldCenterOfMass();
 
   void BeginStep();
@@ -112,6 +112,8 @@ class RigidBody : public Component {
   Pose _shownPose;
   Pose _nodePose;
   uint32_t _poseVersion = 0;
+  // From the beginning of a fixed step until it is simulated.
+  bool _isStepping = false;
 
   std::unique_ptr<Actor> _actor;
   std::vector<Ref<WheelCollider>> _wheels;

@@ -43,15 +43,9 @@ class WheelCollider : public Component {
     float spin = 0;
   };
 
-  struct Impulse {
-    Vec3 spring;
-    Vec3 grip;
-    Vec3 point;
-  };
-
   void Invalidate();
   void Mount(RigidBody& body, const Pose& bodyPose);
-  void BeginStep() { _previousLook = _look; }
+  void BeginStep();
   // Feels for the ground and works out this step's push on the `mass` that the wheel carries.
   void Sense(const Actor& body, const Pose& bodyPose, float mass);
   Vec3 GripImpulse(Vec3 velocity, Vec3 heading, Vec3 normal, float mass, float load) const;
@@ -73,7 +67,8 @@ class WheelCollider : public Component {
   float _scale = 1;
   bool _isGrounded = false;
   float _rollSpeed = 0;
-  Impulse _impulse;
+  Vec3 _impulse;
+  Vec3 _impulsePoint;
   Look _look;
   Look _previousLook;
 };

@@ -1,0 +1,117 @@
+#include "engine/physics/wheel_collider.h"
+
+#include "engine/content/content.h"
+#include "engine/physics/bullet/actor.h"
+#include "engine/physics/bullet/physics_world.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/node.h"
+
+namespace vantor {
+
+VANTOR_CONTENT_TYPE(WheelCollider);
+
+namespace {
+
+// Each tyre takes out only this share of its slip in a step, since all correct the same body.
+constexpr float kSlipCorrection = 0.7f;
+
+// The share of its load that a free wheel drags with.
+constexpr float kRollingResistance = 0.02f;
+
+}  // namespace
+
+void WheelCollider::SetMotorTorque(float torque) {
+  _motorTorque = torque;
+  if (_body && torque != 0) _body->WakeUp();
+}
+
+Pose WheelCollider::WorldPose() const {
+  const float fraction = Time::IsInFixedStep() ? 1 : Time::StepFraction();
+  const float lift = Lerp(_previousLook.lift, _look.lift, fraction);
+  const float spin = Lerp(_previousLook.spin, _look.spin, fraction);
+  const Pose hub = Pose::Of(GetNode());
+  return {hub.ToWorld(kUp * lift), hub.rotation * FromEuler({spin, _steerAngle, 0})};
+}
+
+void WheelCollider::Describe(Fields& fields) {
+  fields("radius", _radius);
+  fields("travel", _travel);
+  fields("spring", _spring);
+  fields("damper", _damper);
+  fields("grip", _grip);
+}
+
+void WheelCollider::Invalidate() {
+  if (_body) _body->Invalidate();
+  _body = nullptr;
+  _isGrounded = false;
+  _rollSpeed = 0;
+  _look.lift = 0;
+  _previousLook = _look;
+  if (const Ref<RigidBody> body = RigidBody::Above(GetNode())) body->Invalidate();
+}
+
+void WheelCollider::Mount(RigidBody& body, const Pose& bodyPose) {
+  _body = &body;
+  _mount = Pose::Of(GetNode()).RelativeTo(bodyPose);
+  _scale = std::abs(GetNode().WorldScale().y);
+  if (body.IsKinematic()) _look.lift = 0;
+}
+
+void WheelCollider::BeginStep() {
+  _look.spin = Repeat(_look.spin, 360);
+  _previousLook = _look;
+}
+
+void WheelCollider::Sense(const Actor& body, const Pose& bodyPose, float mass) {
+  const float radius = _radius * _scale;
+  const Quat rotation = bodyPose.rotation * _mount.rotation;
+  const Vec3 up = rotation * kUp;
+
+  // From the top of the tyre, so that a hard landing does not start the ray underground.
+  const Ray ray{bodyPose.ToWorld(_mount.position) + up * radius, -up};
+  const LayerMask ground{LayerTable::Get().MeetMask(GetNode().Layer())};
+  const auto hit = body.World().Raycast(ray, 2 * radius + _travel, ground,
+                                        PhysicsWorld::RayTargets::FixedScenery);
+  _isGrounded = hit.has_value();
+  _look.lift = hit ? 2 * radius - hit->distance : -_travel;
+
+  if (hit) {
+    const Vec3 velocity = body.VelocityAt(hit->point);
+    const Vec3 heading = rotation * AngleAxis(_steerAngle, kUp) * kForward;
+    // The spring is preloaded with the weight, so the wheel rests exactly where it was authored.
+    const float push =
+        -Physics::kGravity.y + _spring * _look.lift - _damper * glm::dot(velocity, hit->normal);
+    const float load = std::max(0.0f, push) * mass * Time::kFixedStep;
+
+    // Pushing at the height of the centre of mass keeps grip from rolling the body over.
+    const float height = glm::dot(body.WorldCenterOfMass() - hit->point, hit->normal);
+    _impulsePoint = hit->point + hit->normal * height;
+    _impulse = hit->normal * load +
+               GripImpulse(body.VelocityAt(_impulsePoint), heading, hit->normal, mass, load);
+    _rollSpeed = glm::dot(velocity, heading);
+  }
+
+  if (_brakeTorque > 0) _rollSpeed = 0;
+  _look.spin += _rollSpeed / radius * Time::kFixedStep * kRadiansToDegrees;
+}
+
+Vec3 WheelCollider::GripImpulse(Vec3 velocity, Vec3 heading, Vec3 normal, float mass,
+                                float load) const {
+  const Vec3 side = Normalized(glm::cross(normal, heading));
+  const Vec3 forward = glm::cross(side, normal);
+  const Vec3 stop = -velocity * mass * kSlipCorrection;
+
+  const float impulsePerTorque = Time::kFixedStep / (_radius * _scale);
+  const float brake = _brakeTorque * impulsePerTorque + kRollingResistance * load;
+  const float along =
+      _motorTorque * impulsePerTorque + Clamp(glm::dot(stop, forward), -brake, brake);
+  return MoveTowards(Vec3(), forward * along + side * glm::dot(stop, side), _grip * load);
+}
+
+void WheelCollider::Push(Actor& body) const {
+  if (_isGrounded) body.ApplyImpulse(_impulse, _impulsePoint);
+}
+
+}  // namespace vantor
