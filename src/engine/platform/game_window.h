@@ -1,0 +1,66 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/system.h"
+#include "engine/render/bitmap.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace vantor {
+
+struct EngineOptions;
+
+// There is no display, or it offers no OpenGL ES 3. The message is one line, fit for the player.
+class DisplayError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// The window, or a surface off screen, with its graphics context. It feeds Input and tells Platform
+// of focus, pause and quit. An engine without video has none.
+class GameWindow : public System, public EngineOwned<GameWindow> {
+ public:
+  // Throws DisplayError.
+  explicit GameWindow(const EngineOptions& options);
+  ~GameWindow() override;
+
+  // The picture as last drawn, without the bars around it. In a window on screen, that is there
+  // only until the frame ends.
+  Bitmap Capture() const;
+  // Writes the next frame that is drawn as a PNG file; a failure is logged.
+  void CaptureToFile(std::filesystem::path file) { _captureFiles.push_back(std::move(file)); }
+
+  // Waits until all that has been drawn is done, for measuring.
+  void Finish() const;
+
+  void ReadEvents() override;
+  void Draw() override { _hasDrawn = true; }
+  void EndFrame() override;
+
+ private:
+  void Open(glm::ivec2 size);
+  void Close();
+  void DescribeGraphics() const;
+  void ReadSize() const;
+
+  void Handle(const SDL_Event& event);
+  void HandleWindowEvent(int kind);
+  void HandleMouse(const SDL_Event& event);
+  void HandleFinger(const SDL_Event& event);
+  // From fractions of the window's size, whose origin is the upper left corner.
+  static Vec2 ToPicture(Vec2 fraction);
+  Vec2 MouseToPicture(int x, int y) const;
+
+  bool _isOffscreen;
+  SDL_Window* _window = nullptr;
+  void* _context = nullptr;
+  bool _hasDrawn = false;
+  std::vector<std::filesystem::path> _captureFiles;
+};
+
+}  // namespace vantor

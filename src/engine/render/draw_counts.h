@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+
+namespace vantor {
+
+// What drawing has cost.
+struct DrawCounts {
+  void AddCall(size_t indexCount) {
+    ++drawCalls;
+    triangles += static_cast<int>(indexCount / 3);
+  }
+
+  int drawCalls = 0;
+  int triangles = 0;
+};
+
+}  // namespace vantor

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "engine/content/authored.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/gpu_object.h"
+
+namespace vantor {
+
+// A picture to draw with. Texture coordinates run from (0, 0) at its upper left corner to (1, 1).
+// It reaches the graphics context when it is first drawn, so it also works without one.
+class Texture : public Asset {
+ public:
+  enum class Wrap { Clamp, Repeat };
+
+  // From "<path>.png".
+  static std::shared_ptr<Texture> LoadAsset(const std::string& path);
+  // For a camera to draw into.
+  static std::shared_ptr<Texture> CreateTarget(glm::ivec2 size);
+
+  // Transparent.
+  explicit Texture(glm::ivec2 size);
+  explicit Texture(Bitmap bitmap);
+
+  glm::ivec2 Size() const { return _size; }
+
+  // Replace the pixels from `corner`, their upper left. Coverage is a byte for each pixel, row by
+  // row, and becomes white of that alpha. Both throw OutOfRangeError for what does not fit.
+  void Update(glm::ivec2 corner, const Bitmap& pixels);
+  void UpdateCoverage(glm::ivec2 corner, glm::ivec2 size, std::span<const uint8_t> coverage);
+
+  // These need a graphics context.
+  void Bind(Wrap wrap);
+  void BindAsTarget();
+
+ private:
+  Texture() = default;
+
+  void Upload();
+  void UploadChangedRows();
+
+  glm::ivec2 _size;
+  // Premultiplied. Empty for a target.
+  Bitmap _pixels;
+  bool _hasMipmaps = false;
+  int _firstChangedRow = 0;
+  int _endChangedRow = 0;
+  Wrap _wrap = Wrap::Repeat;
+
+  GpuObject _texture{GpuObject::Kind::Texture};
+  GpuObject _framebuffer{GpuObject::Kind::Framebuffer};
+  GpuObject _depth{GpuObject::Kind::Renderbuffer};
+};
+
+}  // namespace vantor
