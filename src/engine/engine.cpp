@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "engine/canvas/canvas_system.h"
 #include "engine/content/content.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -44,6 +45,7 @@ Engine::Engine(const EngineOptions& options)
 
   // Each hook runs in this order.
   AddSystem<Physics>();
+  AddSystem<CanvasSystem>();
 }
 
 // Nodes and assets hand their resources back to the systems, so those go last.

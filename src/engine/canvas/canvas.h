@@ -26,6 +26,7 @@ class Canvas : public Component {
   void Describe(Fields& fields) override;
 
  protected:
+  void HandleWake() override;
   void HandleEnable() override;
   void HandleDisable() override;
 

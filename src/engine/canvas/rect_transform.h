@@ -64,7 +64,8 @@ class RectTransform : public Component {
   void Change(Vec2& member, Vec2 value);
   void SetOffsets(Vec2 min, Vec2 max);
   void ReconcileTree() const;
-  void ApplyShorthands();
+  void ApplyPreset();
+  void ApplyMargins();
 
   Vec2 _anchorMin{0.5f};
   Vec2 _anchorMax{0.5f};
@@ -80,6 +81,7 @@ class RectTransform : public Component {
   // As of the last agreement; a node found elsewhere has been moved by someone else since.
   mutable Vec2 _placedAt;
   mutable Vec2 _placedFrom;
+  mutable Vec2 _placedBy;
   mutable int _placedUnder = -1;
 };
 

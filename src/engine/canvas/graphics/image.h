@@ -7,7 +7,7 @@
 
 namespace vantor {
 
-// A Simple image is sliced too when its sprite has a border.
+// An image is sliced when its sprite has a border.
 enum class ImageType { Simple, Sliced, Filled };
 VANTOR_ENUM(ImageType, Simple, Sliced, Filled);
 
@@ -36,6 +36,7 @@ class Image : public Graphic {
   void Describe(Fields& fields) override;
 
  private:
+  bool HasBorder() const;
   Rect Area() const;
 
   std::shared_ptr<Sprite> _sprite;

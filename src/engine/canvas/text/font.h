@@ -12,20 +12,25 @@ namespace vantor {
 // family that has it, and failing those from any font of the system.
 class Font : public Asset {
  public:
+  struct Family {
+    std::string name;
+    // How much thicker than designed its strokes are drawn, in ems.
+    float embolden = 0;
+
+    void Describe(Fields& fields);
+  };
+
   // "Fonts/Default".
   static std::shared_ptr<Font> Default();
 
-  const std::vector<std::string>& Families() const { return _families; }
+  const std::vector<Family>& Families() const { return _families; }
   bool IsBold() const { return _isBold; }
-  // How much thicker the strokes of the first family are drawn, in ems.
-  float Embolden() const { return _embolden; }
 
   void Describe(Fields& fields) override;
 
  private:
-  std::vector<std::string> _families;
+  std::vector<Family> _families;
   bool _isBold = true;
-  float _embolden = 0;
 };
 
 }  // namespace vantor

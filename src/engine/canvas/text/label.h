@@ -27,7 +27,7 @@ class Label : public Graphic, public ILayoutController {
   void SetFont(std::shared_ptr<Font> font);
 
   float FontSize() const { return _size; }
-  void SetFontSize(float size) { _size = size; }
+  void SetFontSize(float size);
   // Auto-size picks the largest size that fits, from the largest auto-size (the font size unless
   // set) down to "minSize". It is on by default.
   bool IsAutoSize() const { return _isAutoSize; }
@@ -56,6 +56,7 @@ class Label : public Graphic, public ILayoutController {
   void Describe(Fields& fields) override;
 
  private:
+  float LargestSize() const;
   const TextBlock& Block() const;
 
   std::string _text;

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/canvas/text/font_library.h"
+#include "engine/canvas/text/rich_text.h"
+
+namespace vantor {
+
+// The room that text is set in. Sizes are units of layout.
+struct TextFrame {
+  Vec2 size;
+  // The text gets the largest font size between these at which it fits.
+  float largest = 0;
+  float smallest = 0;
+  float lineSpacing = 1;
+  bool wraps = true;
+
+  bool operator==(const TextFrame&) const = default;
+};
+
+// Text that has been shaped once and is broken into lines whenever its frame changes.
+class TextBlock {
+ public:
+  // Distances are in ems of the label's font.
+  struct Glyph {
+    FaceChoice choice;
+    TextStyle style;
+    uint32_t index = 0;
+    char32_t character = 0;
+    float advance = 0;
+    Vec2 offset;
+  };
+
+  // Distances are in ems of the label's font, and the baseline is measured down from the top.
+  struct Line {
+    size_t begin = 0;
+    size_t end = 0;
+    float width = 0;
+    float baseline = 0;
+  };
+
+  TextBlock(std::string_view text, const Font& font, float fontSize, FontLibrary& library);
+
+  void Fit(const TextFrame& frame);
+
+  const std::vector<Glyph>& Glyphs() const { return _glyphs; }
+  const std::vector<Line>& Lines() const { return _lines; }
+  float FontSize() const { return _fontSize; }
+  Vec2 Size() const { return _extent * _fontSize; }
+  bool Overflows() const;
+  bool LacksGlyph() const;
+
+ private:
+  void Append(std::u32string_view text, const TextStyle& style, FaceChoice choice);
+  void Break(float fontSize);
+  size_t FindLineEnd(size_t begin, float room) const;
+  void AddLine(size_t begin, size_t end);
+
+  std::vector<Glyph> _glyphs;
+  TextFrame _frame = {.largest = -1};
+  float _fontSize = 0;
+  std::vector<Line> _lines;
+  Vec2 _extent;
+};
+
+}  // namespace vantor

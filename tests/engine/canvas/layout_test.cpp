@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_scaler.h"
+#include "engine/canvas/text/label.h"
+#include "engine/platform/screen.h"
+#include "support/canvas_probe.h"
+
+namespace vantor {
+namespace {
+
+class CanvasLayout : public testing::Test {
+ protected:
+  Ref<RectTransform> RectOf(std::string_view name) {
+    return Scene::Root().FindDescendant(name)->GetComponent<RectTransform>();
+  }
+
+  // As (x, y, width, height).
+  Vec4 Place(std::string_view name) {
+    const Rect rect = RectOf(name)->WorldRect();
+    return {rect.position, rect.size};
+  }
+
+  EngineHarness _harness{{.windowSize = {1080, 1920}}};
+};
+
+TEST_F(CanvasLayout, PresetsAndMarginsPlaceARectangleAsSoonAsItIsMade) {
+  const std::pair<std::string, Vec4> cases[] = {
+      {R"("size": [200, 100])", {440, 910, 200, 100}},
+      {R"("anchor": "TopRight", "position": [-48, -20], "size": [200, 100])",
+       {832, 1800, 200, 100}},
+      {R"("anchor": "Top", "pivot": [0.5, 0.5], "size": [200, 100])", {440, 1870, 200, 100}},
+      {R"("anchor": "Stretch", "margins": [10, 20, 30, 40])", {10, 20, 1040, 1860}},
+      {R"("anchor": "StretchBottom", "margins": 48, "position": [0, 60], "size": [0, 100])",
+       {48, 60, 984, 100}},
+      {R"("anchor": "StretchRight", "size": [80, 0])", {1000, 0, 80, 1920}},
+  };
+  for (const auto& [fields, expected] : cases) {
+    const auto canvas = SpawnCanvas(
+        _harness, R"({"name": "A", "components": {"RectTransform": {)" + fields + "}}}");
+    EXPECT_EQ(Place("A"), expected) << fields;
+    DestroyNow(canvas);
+  }
+}
+
+TEST_F(CanvasLayout, PositionsOffsetsAndSizesAreViewsOfOneState) {
+  SpawnCanvas(_harness, R"({"name": "Parent", "components": {"RectTransform": {"size": [400, 400]}},
+    "children": [{"name": "A", "components": {
+      "RectTransform": {"anchor": "TopRight", "size": [100, 50]}}}]})");
+  const auto rect = RectOf("A");
+  Node& node = rect->GetNode();
+
+  rect->SetAnchoredPosition({-10, -20});
+  EXPECT_EQ(node.LocalPosition(), Vec3(190, 180, 0));
+
+  node.SetLocalPosition({0, 0, 0});
+  EXPECT_EQ(rect->AnchoredPosition(), Vec2(-200, -200));
+
+  rect->SetOffsetMax({0, 0});
+  EXPECT_EQ(rect->OffsetMin(), Vec2(-300, -250));
+  EXPECT_EQ(rect->SizeDelta(), Vec2(300, 250));
+
+  // A move that nobody has read back yet still follows its anchor.
+  node.SetPosition({540, 960, 0});
+  RectOf("Parent")->SetSize({600, 400});
+  EXPECT_EQ(node.LocalPosition(), Vec3(100, 0, 0));
+
+  const Ref<Node> other = Instantiate(node.Parent(), {.parent = node.Root()});
+  other->GetComponent<RectTransform>()->SetSize({800, 400});
+  node.SetParent(other, Keep::Local);
+  EXPECT_EQ(node.LocalPosition(), Vec3(200, 0, 0));
+}
+
+TEST_F(CanvasLayout, TheCanvasFollowsTheLetterboxedPictureUntilGivenAFactor) {
+  const auto canvas = SpawnCanvas(_harness, R"({"name": "A", "components": {
+    "RectTransform": {"anchor": "TopLeft", "size": [200, 100]}}})");
+  Screen::Current().SetWindowSize({1400, 960});
+  _harness.RunFrames();
+  EXPECT_EQ(canvas->GetComponent<Canvas>()->ScaleFactor(), 0.5f);
+  EXPECT_EQ(Place("A"), Vec4(0, 910, 100, 50));
+
+  canvas->GetComponent<CanvasScaler>()->SetScaleFactor(2);
+  EXPECT_EQ(Place("A"), Vec4(0, 760, 400, 200));
+}
+
+TEST_F(CanvasLayout, NestedStacksFitTheirActiveChildrenInOneFrame) {
+  SpawnCanvas(_harness, R"({"name": "Column", "components": {
+      "RectTransform": {"anchor": "BottomLeft"},
+      "VerticalLayout": {"spacing": 10, "padding": 5, "align": "Right",
+                         "fitWidth": true, "fitHeight": true}},
+    "children": [
+      {"name": "Row", "components": {"RectTransform": {"size": [0, 50]},
+                                     "HorizontalLayout": {"spacing": 20, "fitWidth": true}},
+       "children": [
+        {"components": {"RectTransform": {"size": [100, 50]}}},
+        {"active": false, "components": {"RectTransform": {"size": [100, 50]}}},
+        {"components": {"RectTransform": {"size": [100, 50], "ignoreLayout": true}}},
+        {"name": "Last", "components": {"RectTransform": {"size": [60, 30]}}}]},
+      {"name": "Foot", "components": {"RectTransform": {"size": [40, 20]}}}]})");
+  _harness.RunFrames();
+
+  EXPECT_EQ(Place("Column"), Vec4(0, 0, 190, 90));
+  EXPECT_EQ(Place("Last"), Vec4(125, 45, 60, 30));
+  EXPECT_EQ(Place("Foot"), Vec4(145, 5, 40, 20));
+}
+
+TEST_F(CanvasLayout, AGridFillsRowsFromTheTopLeft) {
+  const std::pair<std::string, Vec4> cases[] = {
+      {R"("constraint": "Flexible")", {110, 0, 100, 50}},
+      {R"("constraint": "FixedColumnCount", "constraintCount": 4)", {0, 0, 100, 50}},
+      {R"("constraint": "FixedRowCount", "constraintCount": 1)", {440, 0, 100, 50}},
+  };
+  for (const auto& [fields, expected] : cases) {
+    const auto canvas = SpawnCanvas(_harness, R"({"name": "Grid", "components": {
+        "RectTransform": {"anchor": "BottomLeft", "size": [320, 0]},
+        "GridLayout": {"cellSize": [100, 50], "spacing": [10, 10], "fitHeight": true, )" +
+                                                  fields + "}}}");
+    for (const char* name : {"0", "1", "2", "3", "4"}) {
+      Node::Create(name, canvas->Find("Grid"))->AddComponent<RectTransform>();
+    }
+    _harness.RunFrames();
+    EXPECT_EQ(Place("4"), expected) << fields;
+    DestroyNow(canvas);
+  }
+}
+
+class CanvasText : public CanvasLayout {
+ protected:
+  Ref<Label> MakeLabel(const std::string& fields) {
+    return SpawnCanvas(_harness, R"({"components": {"RectTransform": {"size": [300, 130]},
+                                     "Label": {"size": 50, )" +
+                                     fields + "}}}")
+        ->GetComponentInChildren<Label>();
+  }
+};
+
+TEST_F(CanvasText, WrapsAtSpacesAndBetweenIdeographsButNeverInsideAWord) {
+  const struct {
+    std::string text;
+    int lines;
+    bool overflows;
+  } cases[] = {
+      {"Go", 1, false},
+      {"Go\nfaster", 2, false},
+      {"Upgrade engine", 2, false},
+      {"Upgrade engine power", 3, true},
+      {"Unbreakablewords", 1, true},
+      {"点击屏幕开始比赛吧", 2, false},
+      {"", 0, false},
+  };
+  const auto label = MakeLabel(R"("autoSize": false)");
+  for (const auto& [text, lines, overflows] : cases) {
+    label->SetText(text);
+    EXPECT_EQ(label->LineCount(), lines) << text;
+    EXPECT_EQ(label->Overflows(), overflows) << text;
+  }
+}
+
+TEST_F(CanvasText, AutoSizeShrinksJustEnoughAndNoFurtherThanTheMinimum) {
+  const auto label = MakeLabel(R"("text": "Unbreakablewords", "minSize": 20)");
+  EXPECT_FALSE(label->Overflows());
+  EXPECT_GT(label->TextSize().x, 280);
+
+  label->GetRect().SetSize({40, 130});
+  EXPECT_EQ(label->ShownFontSize(), 20);
+  EXPECT_TRUE(label->Overflows());
+}
+
+TEST_F(CanvasText, KnownTagsTakeNoRoomAndOthersAreShown) {
+  const auto label = MakeLabel(R"("fitWidth": true)");
+  const auto widthOf = [&](std::string text) {
+    label->SetText(std::move(text));
+    return label->TextSize().x;
+  };
+  const float plain = widthOf("Race");
+  EXPECT_FLOAT_EQ(widthOf("<color=#FF0000FF><i>Race</i></color></color>"), plain);
+  EXPECT_FLOAT_EQ(widthOf("<size=200%>Race"), 2 * plain);
+  EXPECT_FLOAT_EQ(widthOf("<size=25>Race</size>"), plain / 2);
+  EXPECT_GT(widthOf("<b>Race</b>"), plain);
+  EXPECT_GT(widthOf("<color=nope>Race"), 2 * plain);
+  EXPECT_GT(widthOf("<<i>Race"), plain);
+
+  _harness.RunFrames();
+  EXPECT_EQ(label->GetRect().Size().x, label->TextSize().x);
+}
+
+TEST_F(CanvasText, FallsBackForEveryScriptAndReportsWhatNoFontHas) {
+  const auto label = MakeLabel(R"("text": "Ação Гараж โรงรถ 车库 ガレージ 차고\nﺏﺁﺮﻣ ךסומ गैराज")");
+  EXPECT_FALSE(label->LacksGlyph());
+  label->SetText("\U000E0FFF\U0010FFF0");
+  EXPECT_TRUE(label->LacksGlyph());
+  EXPECT_TRUE(_harness.Logged().Lines(LogLevel::Warning).empty());
+}
+
+}  // namespace
+}  // namespace vantor

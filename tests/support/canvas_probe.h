@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/canvas/rect_transform.h"
+#include "support/engine_harness.h"
+
+namespace vantor {
+
+// A 1080x1920 canvas with an event system; `children` is the inside of a JSON list of nodes.
+Ref<Node> SpawnCanvas(EngineHarness& harness, std::string_view children = "");
+
+// The middle of the node's rectangle, in pixels of the picture.
+Vec2 CenterOf(const Node& node);
+
+// Whether a pointer on the node's middle lands on it or on something inside it.
+bool IsReachable(const Node& node);
+
+// Taps the node's middle as a player would, so whatever covers it gets the tap instead. By name, it
+// is the first active node in the scene ("Name" or "Window/Name"), and throws when there is none.
+void TapNode(EngineHarness& harness, const Node& node);
+void TapNode(EngineHarness& harness, std::string_view path);
+
+// Drags from the node's middle by a distance in units of layout.
+void DragNode(EngineHarness& harness, const Node& node, Vec2 distance, int frames = 10);
+
+// A line for each active label on or below the node that overflows its box or lacks a glyph.
+std::vector<std::string> TextFaults(const Node& root);
+
+}  // namespace vantor
