@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/input.h"
+#include "engine/platform/platform.h"
 #include "engine/platform/process.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/system_clock.h"
@@ -17,6 +18,8 @@
 namespace vantor {
 
 namespace {
+
+constexpr double kPausedPollSeconds = 0.05;
 
 std::vector<std::filesystem::path> ContentFolders(const EngineOptions& options) {
   auto folders = options.extraContent;
@@ -44,6 +47,7 @@ Engine::Engine(const EngineOptions& options)
   Random::Global().Seed(options.seed.value_or(std::bit_cast<uint64_t>(Time::UnixNow())));
 
   // Each hook runs in this order.
+  AddSystem<Platform>(options);
   AddSystem<Physics>();
   AddSystem<CanvasSystem>();
 }
@@ -58,9 +62,17 @@ Engine::~Engine() {
 }
 
 void Engine::Run() {
+  const Platform& platform = Platform::Current();
   double lastFrame = SystemClock::Steady();
   double nextFrame = lastFrame;
-  while (true) {
+  while (!platform.IsQuitting()) {
+    if (platform.IsPaused() && !platform.RunsInBackground()) {
+      SystemClock::Sleep(kPausedPollSeconds);
+      RunSystems(&System::ReadEvents);
+      lastFrame = SystemClock::Steady();
+      continue;
+    }
+
     const double now = SystemClock::Steady();
     RunFrame(static_cast<float>(now - std::exchange(lastFrame, now)));
     if (_targetFrameRate <= 0) continue;

@@ -1,0 +1,94 @@
+#include "engine/platform/files.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <system_error>
+
+namespace vantor {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void Fail(std::string_view action, const fs::path& path, int code = errno) {
+  throw FileError(fmt::format("Cannot {} {}: {}", action, path.string(),
+                              std::generic_category().message(code)));
+}
+
+// An open file descriptor, or a failed attempt at one.
+class OpenFile {
+ public:
+  OpenFile(const fs::path& path, int flags)
+      : descriptor(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  ~OpenFile() {
+    if (descriptor >= 0) close(descriptor);
+  }
+
+  const int descriptor;
+};
+
+void Write(const fs::path& path, std::string_view contents, int mode) {
+  std::error_code error;
+  if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
+  if (error) Fail("make the folder of", path, error.value());
+
+  const OpenFile file(path, O_WRONLY | O_CREAT | mode);
+  if (file.descriptor < 0) Fail("write", path);
+  while (!contents.empty()) {
+    const ssize_t written = write(file.descriptor, contents.data(), contents.size());
+    if (written < 0 && errno != EINTR) Fail("write", path);
+    if (written > 0) contents.remove_prefix(written);
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> ReadWholeFile(const fs::path& path) {
+  const OpenFile file(path, O_RDONLY);
+  if (file.descriptor < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+    Fail("read", path);
+  }
+
+  std::string contents;
+  std::array<char, 16384> buffer;
+  while (const ssize_t count = read(file.descriptor, buffer.data(), buffer.size())) {
+    if (count < 0 && errno != EINTR) Fail("read", path);
+    if (count > 0) contents.append(buffer.data(), count);
+  }
+  return contents;
+}
+
+// Saves are written in the middle of a run, so this does not wait for the disk. Journalling file
+// systems write the data before a rename that replaces a file.
+void WriteWholeFile(const fs::path& path, std::string_view contents) {
+  const fs::path temporary = path.string() + ".tmp";
+  try {
+    Write(temporary, contents, O_TRUNC);
+    if (rename(temporary.c_str(), path.c_str()) != 0) Fail("replace", path);
+  } catch (const FileError&) {
+    unlink(temporary.c_str());
+    throw;
+  }
+}
+
+void AppendToFile(const fs::path& path, std::string_view contents) {
+  Write(path, contents, O_APPEND);
+}
+
+fs::path SetFileAside(const fs::path& path) {
+  fs::path target = path.string() + ".bad";
+  for (int number = 2; access(target.c_str(), F_OK) == 0; ++number) {
+    target = fmt::format("{}.bad{}", path.string(), number);
+  }
+  if (rename(path.c_str(), target.c_str()) != 0) Fail("set aside", path);
+  return target;
+}
+
+}  // namespace vantor

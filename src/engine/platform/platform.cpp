@@ -1,0 +1,117 @@
+#include "engine/platform/platform.h"
+
+#include <SDL_clipboard.h>
+#include <SDL_error.h>
+#include <SDL_misc.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/engine.h"
+#include "engine/platform/build_info.h"
+
+namespace vantor {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string_view Environment(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value ? value : "";
+}
+
+fs::path UserFolder(const fs::path& chosen, const char* variable, std::string_view underHome) {
+  if (!chosen.empty()) return chosen;
+  const fs::path base = Environment(variable);
+  return (base.is_absolute() ? base : fs::path(Environment("HOME")) / underHome) / "vantor";
+}
+
+Locale UserLocale() {
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    if (!Environment(variable).empty()) return Locale::Parse(Environment(variable));
+  }
+  return {};
+}
+
+bool IsWebAddress(std::string_view url) {
+  const std::string lower = ToLower(url);
+  return (lower.starts_with("http://") || lower.starts_with("https://")) &&
+         std::ranges::none_of(url, [](unsigned char byte) { return byte <= ' '; });
+}
+
+}  // namespace
+
+Locale Locale::Parse(std::string_view name) {
+  const auto codes = Split(ReplaceAll(name.substr(0, name.find_first_of(".@")), "-", "_"), '_');
+  if (codes.empty() || codes[0].size() < 2 || codes[0].size() > 3) return {};
+  return {ToLower(codes[0]), codes.size() > 1 ? ToUpper(codes.back()) : ""};
+}
+
+Platform::Platform(const EngineOptions& options)
+    : _dataFolder(UserFolder(options.dataFolder, "XDG_DATA_HOME", ".local/share")),
+      _configFolder(UserFolder(options.configFolder, "XDG_CONFIG_HOME", ".config")),
+      _preferences(_dataFolder / "preferences.json"),
+      _settings(_configFolder / "settings.json"),
+      _hasWindow(options.video == VideoMode::Window),
+      _isDevelopmentBuild(BuildInfo::HasCheats()),
+      _info(SystemInfo::Detect()),
+      _locale(options.date ? vantor::Locale{"en", "US"} : UserLocale()) {}
+
+std::string Platform::Version() { return BuildInfo::Version(); }
+
+void Platform::PoseAsAndroid(int apiLevel) {
+  _kind = PlatformKind::Android;
+  _info.apiLevel = apiLevel;
+  _info.operatingSystem = fmt::format("Android OS / API-{}", apiLevel);
+}
+
+bool Platform::IsReachable() const { return !_settings.GetBool("offline"); }
+
+void Platform::SetReachable(bool isReachable) { _settings.Set("offline", !isReachable); }
+
+std::string Platform::Clipboard() const {
+  if (!_hasWindow) return _clipboard;
+  const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), &SDL_free);
+  return text ? text.get() : "";
+}
+
+void Platform::SetClipboard(std::string text) {
+  _clipboard = std::move(text);
+  if (_hasWindow && SDL_SetClipboardText(_clipboard.c_str()) != 0) {
+    Log::Warning(fmt::format("Cannot copy to the clipboard: {}", SDL_GetError()));
+  }
+}
+
+bool Platform::OpenLink(const std::string& url) {
+  if (!IsWebAddress(url)) {
+    Log::Warning(fmt::format("Not opening \"{}\": it is no web address", url));
+    return false;
+  }
+  if (_hasWindow && SDL_OpenURL(url.c_str()) != 0) {
+    Log::Warning(fmt::format("Cannot open {}: {}", url, SDL_GetError()));
+    return false;
+  }
+  OnLinkOpened.Raise(url);
+  return true;
+}
+
+void Platform::Quit() {
+  if (!std::exchange(_isQuitting, true)) OnQuit.Raise();
+}
+
+void Platform::SetFocus(bool hasFocus) {
+  if (std::exchange(_hasFocus, hasFocus) != hasFocus) OnFocusChanged.Raise(hasFocus);
+}
+
+void Platform::SetPaused(bool isPaused) {
+  if (std::exchange(_isPaused, isPaused) == isPaused) return;
+  OnPauseChanged.Raise(isPaused);
+  // A phone may end a paused game without notice.
+  if (isPaused) _preferences.Save();
+}
+
+}  // namespace vantor

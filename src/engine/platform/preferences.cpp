@@ -1,0 +1,103 @@
+#include "engine/platform/preferences.h"
+
+#include <fmt/core.h>
+
+#include <utility>
+
+#include "engine/content/json.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/platform/files.h"
+
+namespace vantor {
+
+namespace {
+
+template <class T>
+std::optional<T> Read(const Dictionary& values, std::string_view key) {
+  const Value* value = values.Find(key);
+  return value ? value->Try<T>() : std::nullopt;
+}
+
+Dictionary ParseObject(std::string_view text) {
+  const auto object = ParseJson(text).Try<DictionaryPtr>();
+  if (!object) throw FormatError("it does not hold an object");
+  return **object;
+}
+
+}  // namespace
+
+Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
+  try {
+    Load();
+  } catch (const FileError& error) {
+    _canWrite = false;
+    Log::Warning(fmt::format("{}. Preferences will not be saved.", error.what()));
+  }
+}
+
+Preferences::~Preferences() { Save(); }
+
+void Preferences::Load() {
+  const auto text = ReadWholeFile(_file);
+  if (!text) return;
+
+  try {
+    _values = ParseObject(*text);
+  } catch (const FormatError& error) {
+    Log::Warning(fmt::format("{} is damaged ({}) and was kept as {}", _file.string(), error.what(),
+                             SetFileAside(_file).filename().string()));
+  }
+}
+
+bool Preferences::HasKey(std::string_view key) const { return _values.Contains(key); }
+
+int32_t Preferences::GetInt(std::string_view key, int32_t defaultValue) const {
+  const auto number = Read<int64_t>(_values, key);
+  return number && std::in_range<int32_t>(*number) ? static_cast<int32_t>(*number) : defaultValue;
+}
+
+float Preferences::GetFloat(std::string_view key, float defaultValue) const {
+  return static_cast<float>(Read<double>(_values, key).value_or(defaultValue));
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) const {
+  return Read<std::string>(_values, key).value_or(std::string(defaultValue));
+}
+
+// Numbers are held as the kinds that the file reads back as.
+void Preferences::SetInt(std::string_view key, int32_t value) { Set(key, int64_t{value}); }
+
+void Preferences::SetFloat(std::string_view key, float value) { Set(key, double{value}); }
+
+// Bytes that are not UTF-8 would make the whole file unreadable.
+void Preferences::SetString(std::string_view key, std::string_view value) {
+  Set(key, EncodeUtf8(DecodeUtf8(value)));
+}
+
+void Preferences::Set(std::string_view key, Value value) {
+  const Value* old = _values.Find(key);
+  if (old && *old == value) return;
+  _values.Set(key, std::move(value));
+  _isDirty = true;
+}
+
+void Preferences::DeleteKey(std::string_view key) { _isDirty |= _values.Remove(key); }
+
+void Preferences::DeleteAll() {
+  _isDirty |= !_values.IsEmpty();
+  _values.Clear();
+}
+
+bool Preferences::Save() {
+  if (!_isDirty) return true;
+  if (!_canWrite) return false;
+
+  Guarded([&] {
+    WriteWholeFile(_file, PrintJson(_values) + "\n");
+    _isDirty = false;
+  });
+  return !_isDirty;
+}
+
+}  // namespace vantor
