@@ -50,6 +50,10 @@ Ref<Node> Content::LoadTemplate(std::string_view path) {
 
 void Content::UnloadTemplate(std::string_view path) {
   Current()._templates.erase(std::string(path));
+  UnloadUnusedAssets();
+}
+
+void Content::UnloadUnusedAssets() {
   const auto isUnused = [](const auto& entry) { return entry.second.use_count() <= 1; };
   // Freeing a material can leave its texture unused.
   while (std::erase_if(Current()._assets, isUnused) > 0) {

@@ -43,6 +43,7 @@ class Content : public EngineOwned<Content> {
   // Frees a template that is large and seldom needed, and then every asset that nothing else holds.
   // Copies of the template live on.
   static void UnloadTemplate(std::string_view path);
+  static void UnloadUnusedAssets();
 
   // The extension includes its dot, and is empty when the path already has one.
   static std::optional<std::filesystem::path> FindFile(std::string_view path,

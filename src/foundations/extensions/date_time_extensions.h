@@ -15,6 +15,8 @@ double CurrentTime();
 double GetTimestamp(const DateTime& universalDate);
 // In the device's local time.
 DateTime ToDateTime(double seconds);
+// How many seconds local time is ahead of universal time at present.
+double UtcOffset();
 
 }  // namespace DateTimeExtensions
 

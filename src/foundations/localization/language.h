@@ -7,6 +7,8 @@
 
 namespace vantor {
 
+struct Locale;
+
 // Catalan stands for Latin-American Spanish and Unknown for Brazilian Portuguese.
 enum class Language {
   Afrikaans = 0,
@@ -37,8 +39,8 @@ Language ToLanguage(std::string_view code);
 // By member name in any case; Afrikaans when there is none.
 Language GetUnknownLanguage(std::string_view text);
 
-// From a locale name such as "pt_BR.UTF-8". One that is not recognised gives English.
-Language FromLocale(std::string_view locale);
+// A locale that is not recognised gives English.
+Language FromLocale(const Locale& locale);
 Language DeviceLanguage();
 
 }  // namespace LanguageExtensions

@@ -23,8 +23,7 @@ struct LocalizationConfig : StaticConfig {
 // Picks the language once and from then on answers ExtensionMethods::Translate.
 class LocalizationService : public Object, public ILocalizationService {
  public:
-  LocalizationService(Ref<Localization> localization, std::shared_ptr<LocalizationConfig> config,
-                      Language deviceLanguage = LanguageExtensions::DeviceLanguage());
+  LocalizationService(Ref<Localization> localization, std::shared_ptr<LocalizationConfig> config);
 
   Language CurrentLanguage() const { return _language; }
   bool TryLocalize(std::string_view key, std::string& value) const override;
@@ -35,7 +34,7 @@ class LocalizationService : public Object, public ILocalizationService {
   void Deserialize(const Dictionary& dictionary);
 
  private:
-  void Prepare(Language deviceLanguage);
+  void Prepare();
 
   std::shared_ptr<LocalizationConfig> _config;
   Ref<Localization> _localization;

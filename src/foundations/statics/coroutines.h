@@ -45,6 +45,7 @@ class Coroutines : public Component, public ICoroutines {
   void HandleWake() override;
   void HandleUpdate() override;
   void HandleDestroy() override { _isGone = true; }
+  void StopRemembered(const void* sender);
 
   // Senders can stop their routines only while it exists; the host's own node unless authored.
   Ref<Node> _gameObject;

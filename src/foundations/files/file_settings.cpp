@@ -1,0 +1,56 @@
+#include "foundations/files/file_settings.h"
+
+#include <utility>
+
+#include "engine/content/content.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/platform/files.h"
+#include "foundations/extensions/rich_text.h"
+#include "foundations/files/json_helper.h"
+
+namespace vantor {
+
+FileSettings::FileSettings(std::string path, FileType type, ReferenceType referenceType)
+    : _path(std::move(path)), _type(type), _referenceType(referenceType) {}
+
+void FileSettings::Load(const std::string& basePath) {
+  _fullPath = basePath + "/" + _path;
+  std::optional<std::string> text = ReadWholeFile(_fullPath);
+  if (!text) {
+    Log::Error(
+        Format("File '{0}' is not found!", ExtensionMethods::Color(_fullPath, LogColor::kBlue)));
+    return;
+  }
+
+  _dictionary = JsonHelper::FromJSON(*text);
+  _text = std::move(*text);
+}
+
+bool FileSettings::SaveDictToFile(const std::string& basePath, DictionaryPtr dictionary) {
+  _dictionary = std::move(dictionary);
+  _fullPath = basePath + "/" + _path;
+  if (!_dictionary) return false;
+
+  _text = JsonHelper::ToJSON(_dictionary);
+  try {
+    WriteWholeFile(_fullPath, _text);
+  } catch (const FileError& error) {
+    if (!std::exchange(_isFailureLogged, true)) {
+      Log::Error(Format("Can't write into '{0}', Error: '{1}'",
+                        ExtensionMethods::Color(_fullPath, LogColor::kMagenta),
+                        ExtensionMethods::Color(error.what(), LogColor::kMagenta)));
+    }
+    return false;
+  }
+  _isFailureLogged = false;
+  return true;
+}
+
+void FileSettings::Describe(Fields& fields) {
+  fields("path", _path);
+  fields("type", _type);
+  fields("referenceType", _referenceType);
+}
+
+}  // namespace vantor

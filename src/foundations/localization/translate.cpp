@@ -1,0 +1,51 @@
+#include "foundations/localization/translate.h"
+
+#include <cstdlib>
+
+#include "foundations/extensions/random_draws.h"
+
+namespace vantor::ExtensionMethods {
+namespace {
+
+Ref<ILocalizationService> localization;
+int32_t translateIndex = 1;
+
+std::string_view PluralSuffix(int32_t count) {
+  const int32_t lastTwoDigits = std::abs(count % 100);
+  if (lastTwoDigits >= 11 && lastTwoDigits <= 14) return "_3";
+
+  const int32_t lastDigit = lastTwoDigits % 10;
+  if (lastDigit == 1) return "_1";
+  return lastDigit >= 2 && lastDigit <= 4 ? "_2" : "_3";
+}
+
+}  // namespace
+
+Ref<ILocalizationService> Localization() { return localization; }
+
+void SetLocalization(const Ref<ILocalizationService>& service) {
+  if (!localization) translateIndex = 1 + GetRandom(2);
+  localization = service;
+}
+
+int32_t TranslateIndex() { return translateIndex; }
+
+std::string Translate(std::string_view key) {
+  const std::string plain(key);
+  if (!localization) return plain;
+
+  std::string text;
+  const bool isFound =
+      localization->TryLocalize(plain, text) ||
+      localization->TryLocalize(plain + "." + std::to_string(translateIndex), text) ||
+      localization->TryLocalize(plain + ".1", text);
+  return isFound ? text : plain;
+}
+
+std::string GetLocatizedInclination(int32_t value, std::string_view key, bool withNumber) {
+  const std::string word =
+      Translate(std::string("inclination_").append(key).append(PluralSuffix(value)));
+  return withNumber ? std::to_string(value) + " " + word : word;
+}
+
+}  // namespace vantor::ExtensionMethods
