@@ -99,6 +99,13 @@ class Source:
             self.fail(f"must have {count} numbers")
         return numbers
 
+    def span(self, low: float) -> tuple[float, float]:
+        """A range written as [least, most], or as the one number that is both."""
+        ends = [end.number(low) for end in self.one_or_more()]
+        if len(ends) > 2 or ends[0] > ends[-1]:
+            self.fail("must be a number or [least, most]")
+        return ends[0], ends[-1]
+
     def _expect(self, kind: type, description: str) -> Any:
         if not isinstance(self.value, kind):
             self.fail(f"must be {description}")

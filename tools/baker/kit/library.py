@@ -76,7 +76,8 @@ class Library:
             case "hull":
                 return self._hull(part, colours[0])
             case "lathe":
-                return shapes.lathe([p.numbers(2) for p in size.one_or_more()], colours, sides, half)
+                profile = [point.numbers(2) for point in size.one_or_more()]
+                return shapes.lathe(profile, colours, sides, half)
             case "cylinder":
                 radius, height = size.numbers(2)
                 return shapes.lathe([(radius, 0), (radius, height)], colours, sides, half)

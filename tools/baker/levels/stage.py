@@ -1,0 +1,67 @@
+"""Builds a level from its file and writes its template."""
+
+import random
+from pathlib import Path
+
+from baker.job import Outputs
+from baker.kit.library import Library
+from baker.levels import checks, features, scenery, streets, terrain, ways
+from baker.levels.blocks import Block, Finish, read_block
+from baker.levels.chunks import Chunks
+from baker.levels.route import Route, View
+from baker.levels.site import PLAYER_LINE, ROSTERS, Height, Site
+from baker.levels.theme import Theme
+from baker.source import Source, to_json
+from baker.template import node
+
+SCENERY_FILE = "Scenery.json"
+
+
+def build_site(root: Path, level: Source) -> Site:
+    level.allow("theme", "seed", "road")
+    library = Library(root, [SCENERY_FILE])
+    theme_name = level["theme"].choice([file.stem for file in root.glob("Themes/*.json")])
+    theme = Theme.read(Source.load(root, f"Themes/{theme_name}.json"), library)
+    blocks = [read_block(source) for source in level["road"].one_or_more()]
+    route = _lay_route(blocks)
+    chance = random.Random(f"{level.file} {level.get('seed', 0).integer()}")
+    site = Site(route, View(route), theme, library, Chunks(theme.glowing), chance)
+
+    catalogue = Source.load(root, features.FEATURES_FILE)
+    for block, stretch in zip(blocks, route.stretches):
+        block.build(site, stretch)
+        features.add_features(site, block.source, stretch, catalogue)
+        features.add_zone(site, block.source, stretch, root)
+    checks.check_layout(site, level)
+
+    site.stamp("start_box", route.at(0).moved(PLAYER_LINE), Height.MARKING)
+    streets.add_main_street(site)
+    streets.draw_streets(site)
+    terrain.draw_ground(site)
+    scenery.add_scenery(site)
+    checks.check_budget(site, level)
+    return site
+
+
+def write_stage(site: Site, name: str) -> Outputs:
+    chunks, outputs = site.chunks.bake(f"Models/Stages/{name}")
+    level = {"playerWay": "PlayerWay", "staticPart": "Static", "settings": site.theme.light}
+    level |= {roster: site.rosters[roster] for roster in ROSTERS}
+    root = node(name, components={"LevelVantor": level}, children=[
+        ways.player_way(site),
+        node("Static", children=chunks),
+        node("Colliders", children=site.colliders),
+        *site.actors,
+    ])
+    return outputs | {f"Prefabs/Stages/{name}.json": to_json(root)}
+
+
+def _lay_route(blocks: list[Block]) -> Route:
+    route = Route()
+    for block in blocks:
+        if isinstance(block, Finish) != (block is blocks[-1]):
+            block.source.fail("the road must end with its one finish")
+        route.extend(block.length, block.turn)
+        if abs(route.exit.heading) > 90.01:
+            block.source.fail("turns the road down the screen, where the camera cannot look")
+    return route
