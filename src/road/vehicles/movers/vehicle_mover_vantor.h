@@ -1,0 +1,36 @@
+#pragma once
+
+#include "road/vehicles/movers/vehicle_mover.h"
+
+namespace vantor {
+
+class DataService;
+class IVehicleSpawner;
+
+// Drives a road car or a train at one speed along the headings of its way.
+class VehicleMover_Vantor : public VehicleMover {
+ public:
+  VehicleMover_Vantor(VehicleVantorPresenter& vehicle, DataService& dataService,
+                      const Ref<IVehicleSpawner>& spawner);
+
+  float PointDistance() const;
+  int GetStartPoint(Way&) const override { return 0; }
+  void OnFinalPointReached();
+
+  // Disposes the spawner that made the vehicle, which it does not own: not for cleaning up.
+  void Dispose();
+
+ private:
+  Task<> Init(DataService* dataService);
+  void FixedUpdatedHandler(float fixedDeltaTime) override;
+  void UpdatedHandler(float) override {}
+  void TurnToHeading(float seconds);
+  // False once the vehicle is past the end of its way.
+  bool FollowWay();
+
+  Ref<IVehicleSpawner> _spawner;
+  float _vantorRotationSpeed = 0;
+  TaskScope _tasks;
+};
+
+}  // namespace vantor
