@@ -8,11 +8,13 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/game_window.h"
 #include "engine/platform/input.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/process.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/system_clock.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/scene.h"
 
 namespace vantor {
@@ -48,6 +50,8 @@ Engine::Engine(const EngineOptions& options)
 
   // Each hook runs in this order.
   AddSystem<Platform>(options);
+  if (_canDraw) AddSystem<GameWindow>(options);
+  AddSystem<RenderSystem>();
   AddSystem<Physics>();
   AddSystem<CanvasSystem>();
 }

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
-#include <optional>
 #include <vector>
 
 #include "engine/core/system.h"
@@ -52,6 +50,7 @@ class GameWindow : public System, public EngineOwned<GameWindow> {
   void HandleWindowEvent(int kind);
   void HandleMouse(const SDL_Event& event);
   void HandleFinger(const SDL_Event& event);
+  void HandleKey(const SDL_Event& event);
   // From fractions of the window's size, whose origin is the upper left corner.
   static Vec2 ToPicture(Vec2 fraction);
   Vec2 MouseToPicture(int x, int y) const;

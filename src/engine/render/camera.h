@@ -13,7 +13,7 @@ class Texture;
 // Looks along its node's forward axis and draws what it sees into the picture or into a texture.
 class Camera : public Component {
  public:
-  // The first enabled camera that draws into the picture, if any.
+  // The camera that draws the picture: the first enabled one without a texture, if any.
   static Ref<Camera> Main();
 
   // From top to bottom, in degrees.

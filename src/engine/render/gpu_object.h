@@ -8,7 +8,7 @@ namespace vantor {
 // as an asset that someone still holds does; it then reads as not made.
 class GpuObject {
  public:
-  enum class Kind { Buffer, Framebuffer, Program, Renderbuffer, Texture, VertexArray };
+  enum class Kind { Buffer, Framebuffer, Program, Renderbuffer, Texture };
 
   explicit GpuObject(Kind kind) : _kind(kind) {}
   GpuObject(const GpuObject&) = delete;

@@ -15,7 +15,7 @@ class MeshRenderer : public Renderer {
  public:
   const std::shared_ptr<Mesh>& SharedMesh() const { return _mesh; }
   void SetSharedMesh(std::shared_ptr<Mesh> mesh);
-  // Changes to it touch this renderer alone: the first call copies the shared mesh.
+  // Changes to it touch this renderer alone: the first call copies the shared mesh, if any.
   const std::shared_ptr<Mesh>& OwnMesh();
 
   // Empty, at the node, without a mesh.

@@ -39,6 +39,7 @@ class ParticleSystem : public Renderer {
   void Describe(Fields& fields) override;
 
  protected:
+  void HandleWake() override;
   void HandleEnable() override;
   void HandleDisable() override;
 

@@ -52,6 +52,7 @@ class RenderSystem : public System, public EngineOwned<RenderSystem> {
   void DrawIntoTextures();
   void DrawPicture();
   void DrawView(const Camera& camera);
+  void DrawMainView(const Camera& camera);
 
   vantor::Environment _environment;
   vantor::Quality _quality;

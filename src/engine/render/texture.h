@@ -22,8 +22,9 @@ class Texture : public Asset {
   // For a camera to draw into.
   static std::shared_ptr<Texture> CreateTarget(glm::ivec2 size);
 
-  // Transparent.
+  // Transparent, to be filled in piece by piece and drawn at about its own size.
   explicit Texture(glm::ivec2 size);
+  // Stays smooth however small it is drawn.
   explicit Texture(Bitmap bitmap);
 
   glm::ivec2 Size() const { return _size; }
@@ -40,7 +41,7 @@ class Texture : public Asset {
  private:
   Texture() = default;
 
-  void Upload();
+  void Allocate();
   void UploadChangedRows();
 
   glm::ivec2 _size;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 
 #include "engine/content/curve.h"
@@ -7,6 +8,9 @@
 #include "engine/render/renderer.h"
 
 namespace vantor {
+
+struct SceneVertex;
+struct SceneView;
 
 // Draws a fading ribbon along the path that its node has taken. Disabling it clears the ribbon.
 class TrailRenderer : public Renderer {
@@ -27,14 +31,19 @@ class TrailRenderer : public Renderer {
     double time = 0;
   };
 
+  // The two sides of the ribbon at one of its points.
+  std::array<SceneVertex, 2> EdgeAt(size_t index, const SceneView& view) const;
+
   void HandleLateUpdate() override;
+  void Extend(double now);
+  void Shorten(double now);
 
   float _lifetime = 1;
   float _width = 1;
   float _minDistance = 0.5f;
   bool _facesCamera = false;
   Color _color = kWhite;
-  Curve _widthOverLife;
+  Curve _widthOverLife = Curve::Linear(0, 1, 1, 1);
   Curve _alphaOverLife = Curve::Linear(0, 1, 1, 0);
 
   // Oldest first. The last one rides with the node until it is far enough from the one before.

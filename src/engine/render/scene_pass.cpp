@@ -1,0 +1,125 @@
+#include "engine/render/scene_pass.h"
+
+#include "engine/render/environment.h"
+#include "engine/render/gpu_mesh.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+namespace vantor {
+
+namespace {
+
+using enum SceneProgram::Attribute;
+
+Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
+
+void SetAmbient(Lighting& lighting, const AmbientLight& ambient) {
+  lighting.sky = Rgb(ambient.sky);
+  lighting.equator = Rgb(ambient.equator);
+  lighting.ground = Rgb(ambient.ground);
+}
+
+Lighting LightingFor(Shading shading, const SceneView& view, const Environment& environment,
+                     const Light* sun) {
+  Lighting lighting;
+  if (shading == Shading::Preview) {
+    const StudioLight& studio = environment.studio;
+    SetAmbient(lighting, studio.ambient);
+    lighting.sun = Rgb(studio.color);
+    lighting.towardsSun = view.rotation * studio.rotation * -kForward;
+    return lighting;
+  }
+
+  if (environment.fogEnd > environment.fogStart) {
+    lighting.fogColor = Rgb(environment.fogColor);
+    lighting.fogStart = environment.fogStart;
+    lighting.fogGrowth = 1 / (environment.fogEnd - environment.fogStart);
+  }
+  if (shading == Shading::Unlit) return lighting;
+
+  SetAmbient(lighting, environment.ambient);
+  if (sun) {
+    lighting.sun = sun->Radiance();
+    lighting.towardsSun = -sun->Direction();
+  }
+  return lighting;
+}
+
+}  // namespace
+
+void ScenePass::Draw(const DrawList& list, const Environment& environment, const Light* sun,
+                     DrawCounts& counts) {
+  _instances.Fill(list.Instances());
+  if (!list.QuadIndices().empty()) {
+    _quadVertices.Fill(list.QuadVertices());
+    _quadIndices.Fill(list.QuadIndices());
+  }
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+  for (const DrawList::Call& call : list.Calls()) {
+    const Shading shading = call.material->Shader()->Shading();
+    UseMaterial(call, list.View(), LightingFor(shading, list.View(), environment, sun));
+    call.mesh ? DrawInstances(call, counts) : DrawQuads(call, counts);
+  }
+
+  // Clearing heeds the mask.
+  glDepthMask(GL_TRUE);
+  for (GLuint i = 0; i < kAttributeCount; ++i) glDisableVertexAttribArray(i);
+}
+
+void ScenePass::UseMaterial(const DrawList::Call& call, const SceneView& view,
+                            const Lighting& lighting) {
+  const Material& material = *call.material;
+  const bool hasFlatColors = call.mesh && call.mesh->Uploaded().HasFlatColors();
+  const bool samplesEachPixel = material.MainTexture() && !hasFlatColors;
+  const bool dissolves = material.Dissolve() > 0;
+  std::optional<SceneProgram>& program = _programs[samplesEachPixel][dissolves];
+  if (!program) program.emplace(samplesEachPixel, dissolves);
+  program->Use(view, lighting, material);
+  (material.MainTexture() ? *material.MainTexture() : _white).Bind(Texture::Wrap::Repeat);
+
+  const bool isOpaque = material.Blend() == BlendMode::Opaque;
+  SetCapability(GL_BLEND, !isOpaque);
+  glDepthMask(isOpaque);
+  SetCapability(GL_CULL_FACE, call.mesh && !material.IsDoubleSided());
+  glFrontFace(call.isMirrored == view.isUpsideDown ? GL_CCW : GL_CW);
+}
+
+void ScenePass::DrawInstances(const DrawList::Call& call, DrawCounts& counts) {
+  const size_t indexCount = call.mesh->Indices().size();
+  call.mesh->Uploaded().Bind();
+  FeedAttributes(call.first);
+  glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, nullptr,
+                          static_cast<GLsizei>(call.count));
+  counts.AddCall(indexCount * call.count);
+}
+
+void ScenePass::DrawQuads(const DrawList::Call& call, DrawCounts& counts) {
+  _quadVertices.Bind();
+  _quadIndices.Bind();
+  FeedAttributes(0);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.count), GL_UNSIGNED_INT,
+                 BufferOffset(call.first * sizeof(uint32_t)));
+  counts.AddCall(call.count);
+}
+
+// The vertices come from the buffer that is bound.
+void ScenePass::FeedAttributes(size_t firstInstance) {
+  FeedAttribute<SceneVertex>(kPosition, 3, GL_FLOAT, offsetof(SceneVertex, position));
+  FeedAttribute<SceneVertex>(kNormal, 3, GL_FLOAT, offsetof(SceneVertex, normal));
+  FeedAttribute<SceneVertex>(kUv, 2, GL_FLOAT, offsetof(SceneVertex, uv));
+  FeedAttribute<SceneVertex>(kColor, 4, GL_UNSIGNED_BYTE, offsetof(SceneVertex, color));
+
+  _instances.Bind();
+  const size_t start = firstInstance * sizeof(MeshInstance);
+  FeedAttribute<MeshInstance>(kTint, 4, GL_UNSIGNED_BYTE, start + offsetof(MeshInstance, tint));
+  for (GLuint row = 0; row < 3; ++row) {
+    FeedAttribute<MeshInstance>(kRows + row, 4, GL_FLOAT, start + row * sizeof(Vec4));
+  }
+  for (GLuint i = kTint; i < kAttributeCount; ++i) glVertexAttribDivisor(i, 1);
+}
+
+}  // namespace vantor

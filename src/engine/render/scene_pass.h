@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/draw_counts.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/gpu_buffer.h"
+#include "engine/render/scene_program.h"
+#include "engine/render/texture.h"
+
+namespace vantor {
+
+class Light;
+struct Environment;
+
+// Draws a DrawList into the bound framebuffer.
+class ScenePass {
+ public:
+  // There may be no sun.
+  void Draw(const DrawList& list, const Environment& environment, const Light* sun,
+            DrawCounts& counts);
+
+ private:
+  void UseMaterial(const DrawList::Call& call, const SceneView& view, const Lighting& lighting);
+  void DrawInstances(const DrawList::Call& call, DrawCounts& counts);
+  void DrawQuads(const DrawList::Call& call, DrawCounts& counts);
+  void FeedAttributes(size_t firstInstance);
+
+  // By whether they sample each pixel, then by whether they dissolve.
+  std::optional<SceneProgram> _programs[2][2];
+  Texture _white{Bitmap({1, 1}, Pixel::From(kWhite))};
+
+  GpuBuffer _instances{GL_ARRAY_BUFFER, GL_STREAM_DRAW};
+  GpuBuffer _quadVertices{GL_ARRAY_BUFFER, GL_STREAM_DRAW};
+  GpuBuffer _quadIndices{GL_ELEMENT_ARRAY_BUFFER, GL_STREAM_DRAW};
+};
+
+}  // namespace vantor

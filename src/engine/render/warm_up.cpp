@@ -1,0 +1,71 @@
+#include "engine/render/warm_up.h"
+
+#include <algorithm>
+
+#include "engine/content/content.h"
+#include "engine/core/log.h"
+#include "engine/render/batch_2d.h"
+#include "engine/render/environment.h"
+#include "engine/render/interface_pass.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/scene_pass.h"
+
+namespace vantor {
+
+namespace {
+
+// Those of the content, and a dissolving copy of each that may come to dissolve.
+std::vector<std::shared_ptr<Material>> MaterialsToExpect() {
+  std::vector<std::shared_ptr<Material>> materials;
+  for (const std::string& path : Content::List("Materials", ".json")) {
+    Guarded([&] {
+      const auto material = Content::Load<Material>(path);
+      materials.push_back(material);
+      if (!material->HasProperty("_Clip")) return;
+      materials.push_back(material->Clone());
+      materials.back()->SetFloat("_Clip", 0.5f);
+    });
+  }
+  return materials;
+}
+
+}  // namespace
+
+void WarmUp(ScenePass& pass) {
+  const std::vector<Vec3> corners = {{0, 0, 0}, {0.01f, 0, 0}, {0, 0.01f, 0}};
+  Mesh flat(corners, {3, -kForward}, {0, 1, 2});
+  const auto mapped = flat.Clone();
+  mapped->SetUvs(0, {{0, 0}, {1, 0}, {0, 1}});
+
+  const auto materials = MaterialsToExpect();
+  DrawList list;
+  list.Begin({.position = -kForward});
+  for (const auto& material : materials) {
+    // Opaque surfaces take flat colours from a palette, and the others show whole textures.
+    const bool isOpaque = material->Blend() == BlendMode::Opaque;
+    list.AddMesh(*material, isOpaque ? flat : *mapped, Mat4(1), Vec3(0));
+    if (isOpaque) continue;
+    const auto quad = list.AddQuads(*material, 1, Vec3(0));
+    for (size_t i = 0; i < corners.size(); ++i) quad[i] = {corners[i], -kForward};
+  }
+  list.End();
+
+  DrawCounts ignored;
+  pass.Draw(list, {}, nullptr, ignored);
+}
+
+void WarmUp(InterfacePass& pass) {
+  const Rect scrap{Vec2(0), Vec2(1)};
+  Batch2D batch;
+  batch.AddRect(nullptr, scrap);
+  // It matters whether each side is a power of two.
+  for (glm::ivec2 size : {glm::ivec2(4, 4), {4, 3}, {3, 4}, {3, 3}}) {
+    batch.AddRect(std::make_shared<Texture>(Bitmap(size)), scrap);
+  }
+
+  DrawCounts ignored;
+  pass.Draw(batch, {Vec2(0), Vec2(100)}, ignored);
+}
+
+}  // namespace vantor
