@@ -1,0 +1,58 @@
+#include "services/warnings/warning_service.h"
+
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "foundations/extensions/service_extensions.h"
+#include "foundations/localization/translate.h"
+#include "services/warnings/warning_config.h"
+#include "services/warnings/warning_errors.h"
+
+namespace vantor {
+
+WarningService::WarningService(std::shared_ptr<WarningConfig> config,
+                               const ILocalizationService& localization)
+    : _config(ThrowIfNull(std::move(config))), _localization(localization) {}
+
+void WarningService::ShowLowMoneyWarning(const std::string& value, const std::string& moneyKey) {
+  ShowLowResourceWarning(value, _config->LowMoneyMessageKey, moneyKey,
+                         _config->LowMoneyMessageIcon);
+}
+
+void WarningService::ShowLowCardsWarning(const std::string& value) {
+  ShowLowResourceWarning(value, _config->LowCardsMessageKey, _config->CardsLabelKey,
+                         _config->LowCardsMessageIcon);
+}
+
+void WarningService::ShowLowResourceWarning(const std::string& value, const std::string& messageKey,
+                                            const std::string& resourceKey,
+                                            std::shared_ptr<Sprite> icon) {
+  const std::string name = GetLocalizedText(resourceKey);
+  Show(Format(GetLocalizedText(messageKey), value, name), std::move(icon));
+}
+
+void WarningService::ShowRewardedVideoNotAvailableWarning() {
+  Show(GetLocalizedText(_config->RewardedVideoNotAvailableMessageKey),
+       _config->RewardedVideoNotAvailableMessageIcon);
+}
+
+void WarningService::ShowMaxGradeReachedWarning() {
+  Show(GetLocalizedText(_config->MaxGradeReachedMessageKey), _config->MaxGradeReachedMessageIcon);
+}
+
+void WarningService::ShowWarningAds(const std::string& garageKey, const AdsCallback& callback,
+                                    const std::string& upgradeKey) {
+  OnWarningAdsRequested.Raise(garageKey, callback, upgradeKey);
+}
+
+std::string WarningService::GetLocalizedText(const std::string& key) const {
+  if (std::string text; _localization.TryLocalize(key, text)) return text;
+  Log::Exception(InvalidWarningWindowConfiguration("Invalid localization key " + key));
+  return {};
+}
+
+void WarningService::Show(std::string text, std::shared_ptr<Sprite> icon) {
+  OnWarningRequested.Raise(_config->DefaultWarningWindowDuration,
+                           std::make_shared<WarningMessageData>(std::move(text), std::move(icon)));
+}
+
+}  // namespace vantor
