@@ -11,7 +11,7 @@ from baker.source import Source
 
 # The scenery's share of a frame; the rest is for vehicles, effects and the interface.
 _MOST_TRIANGLES = 9500
-_MOST_MESHES = 40
+_MOST_MESHES = 45
 
 # How road vehicles drive: the fixed step, their turn rate, and when a waypoint counts as reached.
 _STEP = 0.02

@@ -4,7 +4,7 @@ import math
 from collections import defaultdict
 
 from baker.job import Outputs
-from baker.kit.gltf import coloured_glb
+from baker.kit.gltf import coloured_glb, textured_glb
 from baker.kit.mesh import Face, Mesh, bounds, triangle_count
 from baker.kit.palette import Palette
 from baker.kit.space import normal_of
@@ -18,6 +18,7 @@ _MATERIALS = {
     "solid": PALETTE_MATERIAL,
     "glow": "Materials/PaletteUnlit",
     "shadow": "Materials/CastShadow",
+    "lamplight": "Materials/Lamplight",
 }
 
 
@@ -34,8 +35,9 @@ class Chunks:
                 layer = "glow" if colour in self._glowing else "solid"
                 self.meshes[layer, *cell].append(Face(points, palette.hex(colour)))
 
-    def add_shadow(self, face: Face) -> None:
-        self.meshes["shadow", *_cell_of([face])].append(face)
+    def add_overlay(self, layer: str, face: Face) -> None:
+        """A see-through face on the ground: a "shadow", or a quad of "lamplight"."""
+        self.meshes[layer, *_cell_of([face])].append(face)
 
     def busiest_view(self, cars: list[Point]) -> tuple[int, int]:
         """The most triangles and the most meshes that the camera meets from any of the places."""
@@ -57,7 +59,8 @@ class Chunks:
             name = f"{layer}_{row}_{column}"
             # Highest first, so that the depth test spares the pixels of the ground below.
             faces = sorted(mesh, key=lambda face: -max(y for _, y, _ in face.points))
-            outputs[f"{folder}/{name}.glb"] = coloured_glb(faces, [palette])
+            glb = textured_glb(faces) if layer == "lamplight" else coloured_glb(faces, [palette])
+            outputs[f"{folder}/{name}.glb"] = glb
             nodes.append(drawn(name, f"{folder}/{name}", _MATERIALS[layer]))
         return nodes, outputs
 

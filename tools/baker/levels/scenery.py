@@ -16,6 +16,7 @@ _LOW = 0.7
 # Anything slimmer, like a lamp post, hides too little to matter.
 _SLIM = 1.5
 _SHADOW_CORNERS = 7
+_LAMPLIGHT_SIZE = 9
 _RETRY_STEP = 1.5
 
 
@@ -85,6 +86,9 @@ def _try_to_place(
     site.chunks.add(mesh, site.theme.draw_palette(site.chance))
     if height > _LOW:
         _cast_shadow(site, mesh)
+    if "lamp" in site.theme.glowing and any(face.colour == "lamp" for face in mesh):
+        pool = flat(frame.around(_LAMPLIGHT_SIZE, _LAMPLIGHT_SIZE), Height.LAMPLIGHT, "#FFFFFF")
+        site.chunks.add_overlay("lamplight", pool)
     return True
 
 
@@ -95,4 +99,4 @@ def _cast_shadow(site: Site, mesh: Mesh) -> None:
     tips = [(x - y * dx / dy, z - y * dz / dy) for x, y, z in raised]
     outline = convex_hull(feet + tips, _SHADOW_CORNERS)
     if len(outline) >= 3:
-        site.chunks.add_shadow(flat(outline, Height.SHADOW, "#FFFFFF"))
+        site.chunks.add_overlay("shadow", flat(outline, Height.SHADOW, "#FFFFFF"))

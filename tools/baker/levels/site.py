@@ -38,6 +38,7 @@ class Height:
     ROAD = 0.0
     MARKING = 0.02
     SHADOW = 0.045
+    LAMPLIGHT = 0.06
 
 
 @dataclass(frozen=True)

@@ -88,7 +88,9 @@ def player_way(site: Site) -> Node:
     for (start, end), car in site.zones:
         for distance, waypoint in zip(stops, waypoints):
             if start < distance - lead <= end:
-                waypoint["settingsFromUnit"] = {"type": "Units", "id": f"vehicles.{car}"}
+                waypoint["settingsFromUnit"] = {
+                    "referenceType": "Units", "referenceId": f"vehicles.{car}",
+                }
     return way
 
 

@@ -32,13 +32,13 @@ def bake_car(root: Path, file: str) -> Outputs:
     if len(design.palettes) != _PAINT_COUNT:
         source["paints"].fail(f"must list {_PAINT_COUNT} paints")
 
-    mesh = design.on_wheels()
+    mesh = list(design.whole)
     for seat in design.seats:
         mesh += placed(library.mesh(seat.figures[0]), Pose(origin=seat.at))
     owned, locked = card_svgs(mesh, design.palettes[0])
 
     name = Path(file).stem
-    return player_model(design, name, "Models/Figures") | {
+    return player_model(design, name) | {
         f"Sprites/Cars/{name}.png": rasterize(owned, file),
         f"Sprites/Cars/{name}_locked.png": rasterize(locked, file),
     }

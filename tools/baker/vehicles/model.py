@@ -2,7 +2,7 @@
 
 from baker.job import Outputs
 from baker.kit.gltf import coloured_glb
-from baker.kit.mesh import placed
+from baker.kit.mesh import Mesh, placed
 from baker.kit.shapes import box
 from baker.kit.space import Pose, lerp, sub
 from baker.source import to_json
@@ -16,20 +16,9 @@ _SHADOW_MARGIN = 1.3
 _SHIELD_MARGIN = 1.7
 
 
-def player_model(design: Design, name: str, figure_folder: str) -> Outputs:
-    meshes = f"Models/Cars/{name}"
-    outputs = _hull_mesh(design, meshes) | {
-        f"{meshes}.glb": coloured_glb(design.body, design.palettes)
-    }
-    root = _car(design, name, meshes)
-    for wheel, holder in zip(design.wheels, _child(root, "wheels")["children"]):
-        mesh = f"{meshes}_wheel_{'left' if wheel.hub[0] < 0 else 'right'}"
-        outputs[f"{mesh}.glb"] = coloured_glb(wheel.mesh, design.palettes[:1])
-        visual = holder["name"] + ".visual"
-        holder["components"]["WheelVisual"]["wheelTransform"] = visual
-        root["children"].append(drawn(visual, mesh, position=wheel.hub))
-
-    seats = [_seat(seat, index, figure_folder) for index, seat in enumerate(design.seats)]
+def player_model(design: Design, name: str) -> Outputs:
+    root, outputs = _car(design, name, f"Models/Cars/{name}")
+    seats = [_seat(seat, index) for index, seat in enumerate(design.seats)]
     root["children"] += [
         node("characters", children=seats),
         node("effects", children=design.effects),
@@ -45,12 +34,8 @@ def player_model(design: Design, name: str, figure_folder: str) -> Outputs:
 
 
 def traffic_model(design: Design, name: str) -> Outputs:
-    """Its wheels are part of the body's mesh: a busy junction cannot afford to draw each one."""
-    meshes = f"Models/Traffic/{name}"
-    return _hull_mesh(design, meshes) | {
-        f"{meshes}.glb": coloured_glb(design.on_wheels(), design.palettes[:1]),
-        f"Vehicles/Traffic/{name}.json": to_json(_car(design, name, meshes)),
-    }
+    root, outputs = _car(design, name, f"Models/Traffic/{name}")
+    return outputs | {f"Vehicles/Traffic/{name}.json": to_json(root)}
 
 
 def train_model(design: Design, name: str) -> Outputs:
@@ -69,7 +54,7 @@ def train_model(design: Design, name: str) -> Outputs:
     }
 
 
-def _car(design: Design, name: str, meshes: str) -> Node:
+def _car(design: Design, name: str, mesh: str) -> tuple[Node, Outputs]:
     low, high = design.bounds()
     width, _, length = sub(high, low)
     shadow = node(
@@ -77,41 +62,48 @@ def _car(design: Design, name: str, meshes: str) -> Node:
         include="Vehicles/Parts/Shadow",
         scale=(width + _SHADOW_MARGIN, 1, length + _SHADOW_MARGIN),
     )
-    wheels = [_wheel(wheel, index) for index, wheel in enumerate(design.wheels)]
-    return node(name, children=[
-        drawn("body", meshes),
-        node("hull", components={"MeshCollider": {"mesh": f"{meshes}_hull"}}),
-        node("wheels", children=wheels),
+    wheels = [part for index, wheel in enumerate(design.wheels) for part in _wheel(wheel, index)]
+    root = node(name, children=[
+        drawn("body", mesh),
+        node("hull", components={"MeshCollider": {"mesh": f"{mesh}_hull"}}),
+        *wheels,
         shadow,
     ])
+    return root, {
+        f"{mesh}.glb": coloured_glb(design.body, design.palettes),
+        f"{mesh}_hull.glb": coloured_glb(_hull(design), design.palettes[:1]),
+    }
 
 
-def _child(parent: Node, name: str) -> Node:
-    return next(child for child in parent["children"] if child["name"] == name)
-
-
-def _hull_mesh(design: Design, meshes: str) -> Outputs:
+def _hull(design: Design) -> Mesh:
     """A little smaller than the car looks, so that a graze is a near miss and not a crash."""
     low, high = design.bounds()
     width, _, length = sub(high, low)
     top = min(max(high[1], _HULL_TOPS[0]), _HULL_TOPS[1])
     size = (width - 0.25, top - _HULL_BOTTOM, length - 0.2)
     hull = box(size, ["ink"], top=(size[0] * 0.85, size[2] * 0.85))
-    hull = placed(hull, Pose(origin=(0, _HULL_BOTTOM, (low[2] + high[2]) / 2)))
-    return {f"{meshes}_hull.glb": coloured_glb(hull, design.palettes[:1])}
+    return placed(hull, Pose(origin=(0, _HULL_BOTTOM, (low[2] + high[2]) / 2)))
 
 
-def _wheel(wheel: Wheel, index: int) -> Node:
+def _wheel(wheel: Wheel, index: int) -> tuple[Node, Node]:
+    """The collider and what it moves. Wheels share their mesh, so all are drawn in one call."""
+    name, visual = f"wheel_{index}", f"wheel_{index}.visual"
+    tyre = drawn("tyre", f"Models/CarParts/{wheel.shape}", rotation=wheel.turn, scale=wheel.scale)
     components = {
         "WheelCollider": {"radius": wheel.radius},
-        "WheelVisual": {"forward": wheel.is_front, "drive": not wheel.is_front},
+        "WheelVisual": {
+            "wheelTransform": visual, "forward": wheel.is_front, "drive": not wheel.is_front,
+        },
     }
-    return node(f"wheel_{index}", position=wheel.hub, components=components)
+    return (
+        node(name, position=wheel.hub, components=components),
+        node(visual, position=wheel.hub, children=[tyre]),
+    )
 
 
-def _seat(seat: Seat, index: int, figure_folder: str) -> Node:
+def _seat(seat: Seat, index: int) -> Node:
     figures = [
-        drawn(figure, f"{figure_folder}/{figure}", active=figure == seat.figures[0])
+        drawn(figure, f"Models/Figures/{figure}", active=figure == seat.figures[0])
         for figure in seat.figures
     ]
     return node(f"seat_{index}" if index else "Passenger", position=seat.at, children=figures)
