@@ -15,3 +15,5 @@ pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(CRYPTO REQUIRED IMPORTED_TARGET libcrypto)
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
+# Only the string cipher uses it, so the linker leaves it out of a program that does not.
+find_library(MCRYPT mcrypt REQUIRED)
