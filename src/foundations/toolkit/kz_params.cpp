@@ -70,7 +70,8 @@ std::vector<std::string> KzParams::GetTypes() const {
   std::vector<std::string> types;
   for (const Value& value : _param) {
     std::string type = TypeOf(value);
-    if (std::find(types.begin(), types.end(), type) == types.end()) types.push_back(std::move(type));
+    if (std::find(types.begin(), types.end(), type) == types.end())
+      types.push_back(std::move(type));
   }
   return types;
 }

@@ -39,7 +39,8 @@ TEST(EncStr, RejectsDamage) {
     EXPECT_THROW(EncStr::Decrypt(text, ""), FormatError) << text;
   }
   for (const size_t length : {0, 40, 132}) {
-    EXPECT_THROW(EncStr::Decrypt(kKnownAnswer.substr(0, length), "open sesame"), CryptographicError);
+    EXPECT_THROW(EncStr::Decrypt(kKnownAnswer.substr(0, length), "open sesame"),
+                 CryptographicError);
   }
   EXPECT_THROW(EncStr::Decrypt(kKnownAnswer, "open barley"), CryptographicError);
 }
@@ -87,7 +88,7 @@ TEST(KzDictionary, RefillsTheLastFreedSlotFirst) {
   KzDictionary<std::string, int> map;
   for (const char* key : {"A", "B", "C"}) map.Add(key, 1);
   map.Remove("A");
-  map.Remove({"B", 2});
+  map.Remove(std::pair(std::string("B"), 2));
   for (const char* key : {"D", "E"}) map.Add(key, 2);
 
   EXPECT_THAT(map.Keys(), ElementsAre("E", "D", "C"));
@@ -154,7 +155,8 @@ TEST(EditorWindowSettings, TheLaterEntryWinsAndAnUnknownStyleIsTheButton) {
   EngineHarness engine;
   engine.WriteContent("EditorWindowSettings/style", R"({"stylesList": [
     {"id": "row", "style": {"name": "first"}}, {"id": "row", "style": {"name": "second"}}]})");
-  engine.WriteContent("Window", R"({"settings": [{"field": "id", "size": 1}, {"field": "id", "size": 2}]})");
+  engine.WriteContent("Window",
+                      R"({"settings": [{"field": "id", "size": 1}, {"field": "id", "size": 2}]})");
 
   const auto settings = Content::Load<EditorWindowSettings>("Window");
   EXPECT_EQ(settings->Sizes().at("id"), 2);

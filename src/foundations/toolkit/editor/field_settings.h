@@ -9,8 +9,25 @@
 
 namespace vantor {
 
-enum class FieldType { None, Requirement, Vector, Price, Sprite, Collection, Label, Grades, Template, Enum, Clamper, Color, Reference, SoundGetter, EngineObject };
-VANTOR_ENUM(FieldType, None, Requirement, Vector, Price, Sprite, Collection, Label, Grades, Template, Enum, Clamper, Color, Reference, SoundGetter, EngineObject);
+enum class FieldType {
+  None,
+  Requirement,
+  Vector,
+  Price,
+  Sprite,
+  Collection,
+  Label,
+  Grades,
+  Template,
+  Enum,
+  Clamper,
+  Color,
+  Reference,
+  SoundGetter,
+  EngineObject
+};
+VANTOR_ENUM(FieldType, None, Requirement, Vector, Price, Sprite, Collection, Label, Grades,
+            Template, Enum, Clamper, Color, Reference, SoundGetter, EngineObject);
 
 // How a content editor shows one field of the definitions it edits.
 class FieldSettings {

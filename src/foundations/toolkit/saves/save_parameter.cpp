@@ -15,7 +15,9 @@ void Write(const std::string& key, const std::string& value) { Store().SetString
 void Write(const std::string& key, int32_t value) { Store().SetInt(key, value); }
 void Write(const std::string& key, float value) { Store().SetFloat(key, value); }
 
-Value Read(const std::string& key, const std::string& absent) { return Store().GetString(key, absent); }
+Value Read(const std::string& key, const std::string& absent) {
+  return Store().GetString(key, absent);
+}
 Value Read(const std::string& key, int32_t absent) { return Store().GetInt(key, absent); }
 Value Read(const std::string& key, float absent) { return Store().GetFloat(key, absent); }
 

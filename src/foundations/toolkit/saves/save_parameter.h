@@ -7,8 +7,32 @@
 
 namespace vantor {
 
-enum class SaveKey { None, Login, Unit, Weapon, Password, Battles, Victories, RememberPassword, Credits, Experience, ItemShop, Status, ItemOption, OptionValue, PrimaryWeapon, SecondaryWeapon, IsFirstLoading, Slots, Slot, Skin, Version };
-VANTOR_ENUM(SaveKey, None, Login, Unit, Weapon, Password, Battles, Victories, RememberPassword, Credits, Experience, ItemShop, Status, ItemOption, OptionValue, PrimaryWeapon, SecondaryWeapon, IsFirstLoading, Slots, Slot, Skin, Version);
+enum class SaveKey {
+  None,
+  Login,
+  Unit,
+  Weapon,
+  Password,
+  Battles,
+  Victories,
+  RememberPassword,
+  Credits,
+  Experience,
+  ItemShop,
+  Status,
+  ItemOption,
+  OptionValue,
+  PrimaryWeapon,
+  SecondaryWeapon,
+  IsFirstLoading,
+  Slots,
+  Slot,
+  Skin,
+  Version
+};
+VANTOR_ENUM(SaveKey, None, Login, Unit, Weapon, Password, Battles, Victories, RememberPassword,
+            Credits, Experience, ItemShop, Status, ItemOption, OptionValue, PrimaryWeapon,
+            SecondaryWeapon, IsFirstLoading, Slots, Slot, Skin, Version);
 
 // One value in the preference store. Further parameters chained behind it refine its key, and the
 // last of the chain holds the value. Always owned by a shared_ptr.

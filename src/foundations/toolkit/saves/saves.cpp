@@ -43,7 +43,9 @@ int32_t Saves::Get(SaveKey key, int32_t defaultValue) {
   return Get(key, Value(defaultValue)).As<int32_t>();
 }
 
-float Saves::Get(SaveKey key, float defaultValue) { return Get(key, Value(defaultValue)).As<float>(); }
+float Saves::Get(SaveKey key, float defaultValue) {
+  return Get(key, Value(defaultValue)).As<float>();
+}
 
 std::string Saves::Get(SaveKey key, const std::string& defaultValue) {
   return Get(key, Value(defaultValue)).As<std::string>();
@@ -59,8 +61,9 @@ bool Saves::Contains(std::string_view key) const {
 }
 
 bool Saves::TryGetValue(std::string_view key, Parameter& parameter) const {
-  const auto known = std::find_if(_parameters.begin(), _parameters.end(),
-                                  [key](const Parameter& other) { return other->KeyString() == key; });
+  const auto known =
+      std::find_if(_parameters.begin(), _parameters.end(),
+                   [key](const Parameter& other) { return other->KeyString() == key; });
   parameter = known == _parameters.end() ? nullptr : *known;
   return parameter != nullptr;
 }
