@@ -29,6 +29,9 @@ class Frame(NamedTuple):
     def moved(self, right: float = 0, ahead: float = 0, turn: float = 0) -> Frame:
         return Frame(*self.point(right, ahead), self.heading + turn)
 
+    def towards(self, other: Frame, share: float) -> Frame:
+        return Frame(*(a + (b - a) * share for a, b in zip(self, other)))
+
     def curved(self, turn: float, radius: float) -> Frame:
         """The end of an arc that starts here."""
         side = math.copysign(radius, turn)

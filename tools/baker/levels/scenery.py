@@ -10,7 +10,7 @@ from baker.levels.streets import PAVEMENT_WIDTH, half_width
 from baker.levels.theme import Row, Scatter
 
 # From the camera, a thing hides about this much ground behind it for each metre of its height.
-_HIDING = 1.1
+_HIDING = 1.45
 # Anything lower neither hides a car nor casts a shadow worth its triangles.
 _LOW = 0.7
 # Anything slimmer, like a lamp post, hides too little to matter.
@@ -42,8 +42,11 @@ def add_scenery(site: Site) -> None:
 def _line(site: Site, row: Row, props: list[_Prop], street: Street, side: int) -> None:
     front = half_width(street.lanes) + PAVEMENT_WIDTH + row.setback
     along = street.joints[0] + site.chance.uniform(0, row.gap[1])
+    # Dealt like cards, so that a rare shape stays rare and none comes in a clump.
+    deck: list[_Prop] = []
     while along < street.joints[-1]:
-        prop = site.chance.choice(props)
+        deck = deck or site.chance.sample(props, len(props))
+        prop = deck.pop()
         width = prop.high[0] - prop.low[0]
         frame = street.at(along + width / 2).moved(side * (front - prop.low[2]), 0, side * 90)
         frame = frame.moved(-(prop.low[0] + prop.high[0]) / 2)
@@ -77,7 +80,7 @@ def _try_to_place(
         return False
     if height > 2 and x1 - x0 > _SLIM:
         # The player must see crossing traffic over whatever stands in front of it.
-        hidden = convex_hull([*plot, *((x, z + (height - 2) * _HIDING) for x, z in plot)], 6)
+        hidden = convex_hull([*plot, *((x, z + (height - 1.5) * _HIDING) for x, z in plot)], 6)
         if site.roadways.meets(hidden):
             return False
 

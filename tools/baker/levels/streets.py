@@ -1,5 +1,6 @@
 """Lays out side streets, and draws every street with its kerbs, pavements and markings."""
 
+import math
 from itertools import pairwise
 
 from baker.levels.plane import Frame, band, steps
@@ -13,7 +14,8 @@ OVERRUN = 16
 
 _KERB_WIDTH = 0.35
 _PIECE_LENGTH = 12
-_BEND_PIECE_LENGTH = 3
+_BEND_PIECE_LENGTH = 4
+_SLAB_LENGTH = 3
 _DASH_LENGTH, _DASH_PERIOD = 2.2, 5
 _ZEBRA_DEPTH = 2.2
 _CORNER_CUT = 1.8
@@ -81,7 +83,13 @@ def _draw_piece(site: Site, street: Street, start: Frame, end: Frame) -> None:
     site.pavements.add(band(start, end, -outer, outer))
     for side in (-1, 1):
         site.paint(band(start, end, side * half, side * kerb), Height.KERB, "kerb")
-        site.paint(band(start, end, side * kerb, side * outer), Height.PAVEMENT, "pavement")
+
+    length = math.dist(start.point(), end.point())
+    cuts = steps(0, 1, 1 / (2 * math.ceil(length / 2 / _SLAB_LENGTH)))
+    for index, (a, b) in enumerate(pairwise(start.towards(end, cut) for cut in cuts)):
+        colour = "pavement" if index % 2 else "pavement*0.955"
+        for side in (-1, 1):
+            site.paint(band(a, b, side * kerb, side * outer), Height.PAVEMENT, colour)
 
 
 def _draw_dashes(site: Site, street: Street) -> None:

@@ -19,12 +19,13 @@ _SHIELD_MARGIN = 1.7
 def player_model(design: Design, name: str) -> Outputs:
     root, outputs = _car(design, name, f"Models/Cars/{name}")
     seats = [_seat(seat, index) for index, seat in enumerate(design.seats)]
+    low, high = design.bounds()
+    exhaust = node("exhaust", include="Vehicles/Parts/Exhaust", position=(0, 0.45, low[2]))
     root["children"] += [
         node("characters", children=seats),
-        node("effects", children=design.effects),
+        node("effects", children=[exhaust, *design.effects]),
         _skid_marks(design),
     ]
-    low, high = design.bounds()
     root["components"] = {
         "Renderers": {"renderers": ["body"]},
         "ShieldSizer": {"shieldSize": [side + _SHIELD_MARGIN for side in sub(high, low)]},
