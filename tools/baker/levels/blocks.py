@@ -171,7 +171,7 @@ class Railroad(Block):
         for turn in (-90, 90):
             outward = middle.moved(turn=turn)
             length = site.view.reach(outward, streets.OVERRUN)
-            area = outward.rectangle(-half, half, MAIN_HALF_WIDTH, length)
+            area = outward.rectangle(-half, half, MAIN_HALF_WIDTH, site.view.reach(outward, 0))
             site.crossways.append(Crossway(self.source, area, (stretch.start, stretch.end)))
             site.roadways.add(area)
             for start, end in pairwise(steps(0, length, 12)):

@@ -10,7 +10,7 @@ from baker.levels.streets import MAIN_HALF_WIDTH
 from baker.source import Source
 
 # The scenery's share of a frame; the rest is for vehicles, effects and the interface.
-_MOST_TRIANGLES = 9500
+_MOST_TRIANGLES = 11000
 _MOST_MESHES = 45
 
 # How road vehicles drive: the fixed step, their turn rate, and when a waypoint counts as reached.

@@ -70,7 +70,7 @@ def _try_to_place(
     site: Site, prop: _Prop, frame: Frame, scale: float, may_use_pavement: bool
 ) -> bool:
     (x0, _, z0), (x1, height, z1) = ([v * scale for v in end] for end in (prop.low, prop.high))
-    if not site.view.sees(frame.point(), x1):
+    if not site.view.sees(frame.point(), x1) or site.chunks.is_full_at(frame.point()):
         return False
 
     plot = frame.rectangle(x0, x1, z0, z1)

@@ -45,7 +45,7 @@ def add_side_street(site: Site, source: Source, stretch: Stretch, mouth: Frame, 
     length = site.view.reach(mouth, OVERRUN)
     joints = steps(MAIN_HALF_WIDTH, length, _PIECE_LENGTH)
     site.streets.append(Street(lambda along: mouth.moved(0, along), joints, lanes))
-    area = mouth.rectangle(-half, half, MAIN_HALF_WIDTH, length)
+    area = mouth.rectangle(-half, half, MAIN_HALF_WIDTH, site.view.reach(mouth, 0))
     site.crossways.append(Crossway(source, area, (stretch.start, stretch.end)))
 
     for side in (-1, 1):
