@@ -67,8 +67,8 @@ class MistakesTest(unittest.TestCase):
             r"road\[0\]: the road must end": [PLAIN],
             r"road\[1\]: turns the road down": [{"bend": 60}, {"bend": 60}, FINISH],
             r"road\[1\]: must head straight up": [{"bend": 30}, {"jump": 8}, FINISH],
-            r"road\[2\]: runs into road\[0\]": [
-                crossing, {"bend": 80, "radius": 18}, crossing, FINISH,
+            r"road\[3\]: runs into road\[1\]": [
+                {"bend": 45}, crossing, {"bend": -45}, {"bridge": 10}, FINISH,
             ],
             r"road\[0\].junction: its cars would touch": [
                 {"junction": {"from": "left", "speed": 4, "every": 1}}, FINISH,
