@@ -9,6 +9,7 @@
 #include "engine/canvas/rect_clip.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/platform/screen.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/node.h"
 
 namespace vantor {
@@ -40,8 +41,11 @@ void Collect(Node& node, CanvasItem item, std::vector<CanvasItem>& items) {
 
   item.node = &node;
   for (int i = 0; i < node.ComponentCount(); ++i) {
-    item.drawable = dynamic_cast<ICanvasDrawable*>(&node.ComponentAt(i));
-    if (item.drawable && node.ComponentAt(i).IsEnabled()) items.push_back(item);
+    Component& component = node.ComponentAt(i);
+    if (!component.IsEnabled()) continue;
+    item.drawable = dynamic_cast<ICanvasDrawable*>(&component);
+    item.particles = dynamic_cast<const ParticleSystem*>(&component);
+    if (item.drawable || (item.particles && item.particles->IsInInterface())) items.push_back(item);
   }
 
   if (FindEnabled<RectClip>(node)) {

@@ -10,11 +10,15 @@ namespace vantor {
 class Canvas;
 class ICanvasDrawable;
 class Node;
+class ParticleSystem;
 
 // Something on a canvas, with all that it inherits from the nodes above. Good for one pass only.
 struct CanvasItem {
   Node* node = nullptr;
+  // It is one of these two.
   ICanvasDrawable* drawable = nullptr;
+  const ParticleSystem* particles = nullptr;
+
   Color tint = kWhite;
   // In pixels of the picture.
   Rect clip;

@@ -8,6 +8,8 @@
 #include "engine/canvas/layout/layout_controller.h"
 #include "engine/canvas/text/font_library.h"
 #include "engine/core/log.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/node.h"
 
 namespace vantor {
@@ -35,7 +37,10 @@ void LayOut(const Node& node) {
 }  // namespace
 
 CanvasSystem::CanvasSystem()
-    : _fonts(std::make_unique<FontLibrary>()), _router(std::make_unique<PointerRouter>(*this)) {}
+    : _fonts(std::make_unique<FontLibrary>()),
+      _router(std::make_unique<PointerRouter>(*this)),
+      _atlas(std::make_unique<CanvasAtlas>()),
+      _drawing(RenderSystem::Current().OnDrawInterface.Add(this, &CanvasSystem::Paint)) {}
 
 CanvasSystem::~CanvasSystem() = default;
 
@@ -61,10 +66,18 @@ void CanvasSystem::Layout() {
   }
 }
 
-void CanvasSystem::Draw() {
-  if (_canvases.empty()) return;
-  if (!_painter) _painter = std::make_unique<CanvasPainter>();
-  _painter->Paint(CollectCanvasItems(_canvases));
+void CanvasSystem::Paint(Batch2D& batch) {
+  for (const CanvasItem& item : CollectCanvasItems(_canvases)) {
+    if (item.tint.a <= 0) continue;
+    batch.SetClip(item.clip);
+    if (item.particles) {
+      item.particles->DrawFlat(batch, Mat4(1), item.tint.a);
+    } else {
+      CanvasPainter painter(item, *_atlas, batch);
+      Guarded([&] { item.drawable->Paint(painter); });
+    }
+  }
+  batch.SetClip(std::nullopt);
 }
 
 }  // namespace vantor

@@ -3,14 +3,16 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/system.h"
 
 namespace vantor {
 
+class Batch2D;
 class Canvas;
-class CanvasPainter;
+class CanvasAtlas;
 class EventSystem;
 class FontLibrary;
 class Node;
@@ -32,17 +34,19 @@ class CanvasSystem : public System, public EngineOwned<CanvasSystem> {
   void BeforeUpdate() override;
   // May also be called to have sizes and positions right before the frame's own pass.
   void Layout() override;
-  void Draw() override;
 
  private:
   friend class Canvas;
   friend class EventSystem;
 
+  void Paint(Batch2D& batch);
+
   std::vector<Ref<Canvas>> _canvases;
   std::vector<Ref<EventSystem>> _eventSystems;
   std::unique_ptr<FontLibrary> _fonts;
   std::unique_ptr<PointerRouter> _router;
-  std::unique_ptr<CanvasPainter> _painter;
+  std::unique_ptr<CanvasAtlas> _atlas;
+  Subscription _drawing;
 };
 
 }  // namespace vantor

@@ -65,6 +65,12 @@ size_t Bitmap::IndexOf(int x, int y) const {
   return static_cast<size_t>(y) * size.x + x;
 }
 
+Bitmap Bitmap::Premultiplied() const {
+  Bitmap result = *this;
+  for (Pixel& pixel : result.pixels) pixel = pixel.Premultiplied();
+  return result;
+}
+
 Bitmap Bitmap::Halved() const {
   Bitmap half(glm::max(size / 2, 1));
   const int right = size.x > 1 ? 1 : 0;

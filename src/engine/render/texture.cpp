@@ -44,6 +44,10 @@ Texture::Texture(Bitmap bitmap)
 }
 
 void Texture::Update(glm::ivec2 corner, const Bitmap& pixels) {
+  UpdatePremultiplied(corner, pixels.Premultiplied());
+}
+
+void Texture::UpdatePremultiplied(glm::ivec2 corner, const Bitmap& pixels) {
   if (pixels.pixels.empty()) return;
   const glm::ivec2 end = corner + pixels.size;
   if (corner.x < 0 || corner.y < 0 || end.x > _pixels.size.x || end.y > _pixels.size.y) {
@@ -51,8 +55,7 @@ void Texture::Update(glm::ivec2 corner, const Bitmap& pixels) {
   }
 
   for (int y = 0; y < pixels.size.y; ++y) {
-    const std::span row(&pixels.At(0, y), pixels.size.x);
-    std::ranges::transform(row, &_pixels.At(corner.x, corner.y + y), &Pixel::Premultiplied);
+    std::copy_n(&pixels.At(0, y), pixels.size.x, &_pixels.At(corner.x, corner.y + y));
   }
   _firstChangedRow = _endChangedRow > 0 ? std::min(_firstChangedRow, corner.y) : corner.y;
   _endChangedRow = std::max(_endChangedRow, end.y);

@@ -30,8 +30,9 @@ class Texture : public Asset {
   glm::ivec2 Size() const { return _size; }
 
   // Replace the pixels from `corner`, their upper left. Coverage is a byte for each pixel, row by
-  // row, and becomes white of that alpha. Both throw OutOfRangeError for what does not fit.
+  // row, and becomes white of that alpha. All throw OutOfRangeError for what does not fit.
   void Update(glm::ivec2 corner, const Bitmap& pixels);
+  void UpdatePremultiplied(glm::ivec2 corner, const Bitmap& pixels);
   void UpdateCoverage(glm::ivec2 corner, glm::ivec2 size, std::span<const uint8_t> coverage);
 
   // These need a graphics context.

@@ -1,32 +1,41 @@
 #pragma once
 
 #include <span>
-#include <vector>
 
 #include "engine/canvas/canvas_item.h"
-#include "engine/canvas/text/font_face.h"
+#include "engine/canvas/graphics/canvas_atlas.h"
 
 namespace vantor {
 
-class Sprite;
-class Texture;
+class Batch2D;
+struct Vertex2D;
 
-// Where a picture lies in a texture.
-struct Patch {
-  const Texture* texture = nullptr;
-  Rect uv;
-};
-
-// Draws what is on the canvases. Places and sizes are in the space of the node being painted.
+// Draws one item of a canvas. Places and sizes are in the space of its node.
 class CanvasPainter {
  public:
-  void Paint(std::span<const CanvasItem> items);
+  CanvasPainter(const CanvasItem& item, CanvasAtlas& atlas, Batch2D& batch);
 
+  // False for an area that is clipped away entirely.
   bool Sees(const Rect& area) const;
+
+  // The sprite in enough detail to be shown at that size; plain white without one.
   Patch PatchOf(const Sprite* sprite, Vec2 shownSize);
+
+  // The part and the points are fractions of the patch, from its lower left corner.
   void DrawQuad(const Patch& patch, const Rect& area, const Rect& part, Color color);
   void DrawFan(const Patch& patch, const Rect& area, std::span<const Vec2> points, Color color);
   void DrawGlyph(const FontFace& face, GlyphShape shape, Vec2 pen, Color color);
+
+ private:
+  Vec2 ToPicture(Vec2 point) const { return _origin + _right * point.x + _up * point.y; }
+  Vertex2D MakeVertex(Vec2 point, Vec2 uv, Color color) const;
+
+  const CanvasItem& _item;
+  CanvasAtlas& _atlas;
+  Batch2D& _batch;
+  Vec2 _origin;
+  Vec2 _right;
+  Vec2 _up;
 };
 
 }  // namespace vantor

@@ -1,17 +1,17 @@
 #include "engine/canvas/graphics/sprite.h"
 
-#include "engine/canvas/graphics/pixels.h"
 #include "engine/content/content.h"
+#include "engine/render/texture.h"
 
 namespace vantor {
 
 std::shared_ptr<Sprite> Sprite::LoadAsset(const std::string& path) {
-  auto bytes = Content::ReadFile(path, ".png");
+  const auto bytes = Content::ReadFile(path, ".png");
   if (!bytes) return nullptr;
 
   std::shared_ptr<Sprite> sprite;
   try {
-    sprite = FromBytes(std::move(*bytes));
+    sprite = FromBytes(*bytes);
   } catch (const FormatError& error) {
     throw ContentError(path + ".png: " + error.what());
   }
@@ -21,15 +21,19 @@ std::shared_ptr<Sprite> Sprite::LoadAsset(const std::string& path) {
   return sprite;
 }
 
-std::shared_ptr<Sprite> Sprite::FromBytes(std::string bytes) {
+std::shared_ptr<Sprite> Sprite::FromBytes(std::string_view bytes) {
+  auto pixels = Bitmap::DecodePng(bytes);
+  if (!pixels) throw FormatError("Not a PNG image");
+
   const auto sprite = std::make_shared<Sprite>();
-  sprite->_size = Pixels::Measure(bytes);
-  sprite->_bytes = std::move(bytes);
+  sprite->_size = pixels->size;
+  sprite->_pixels = std::move(*pixels);
   return sprite;
 }
 
 std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture) {
   const auto sprite = std::make_shared<Sprite>();
+  sprite->_size = Require(texture).Size();
   sprite->_texture = std::move(texture);
   return sprite;
 }

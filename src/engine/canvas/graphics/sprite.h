@@ -7,6 +7,7 @@
 
 #include "engine/canvas/insets.h"
 #include "engine/content/authored.h"
+#include "engine/render/bitmap.h"
 
 namespace vantor {
 
@@ -17,8 +18,8 @@ class Texture;
 class Sprite : public Asset {
  public:
   static std::shared_ptr<Sprite> LoadAsset(const std::string& path);
-  // From the bytes of a PNG or JPEG file. Throws FormatError.
-  static std::shared_ptr<Sprite> FromBytes(std::string bytes);
+  // From the bytes of a PNG file. Throws FormatError.
+  static std::shared_ptr<Sprite> FromBytes(std::string_view bytes);
   // Shows the whole texture, as it is at the time of drawing; for example a camera's.
   static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture);
 
@@ -27,9 +28,9 @@ class Sprite : public Asset {
   Vec2 Size() const { return _size; }
   const Insets& Border() const { return _border; }
 
-  // A sprite has either a texture or the bytes of an image file.
+  // A sprite has either a texture or pixels.
   const std::shared_ptr<Texture>& GetTexture() const { return _texture; }
-  const std::string& Bytes() const { return _bytes; }
+  const Bitmap& Pixels() const { return _pixels; }
   // Unique among the sprites of this launch.
   uint32_t Id() const { return _id; }
 
@@ -41,7 +42,7 @@ class Sprite : public Asset {
   uint32_t _id = NextId();
   Vec2 _size;
   Insets _border;
-  std::string _bytes;
+  Bitmap _pixels;
   std::shared_ptr<Texture> _texture;
 };
 
