@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "audio/table/mixer_settings.h"
 #include "engine/core/event.h"
 #include "engine/core/task.h"
 #include "engine/core/value.h"
@@ -20,7 +21,6 @@ class DataService;
 class PhysicsMaterial;
 class SFXEffect;
 class Sounds;
-struct AudioMixerSource;
 struct RayHit;
 struct UIClipsConfig;
 
@@ -84,7 +84,7 @@ class SoundsService : public ContainerService, public ISounds {
 
   std::deque<Ref<AudioSource>> _dynamicSources;
   std::map<int32_t, std::shared_ptr<SFXEffect>> _soundsByID;
-  std::map<std::string, const AudioMixerSource*> _sourcesByMixer;
+  std::map<std::string, AudioMixerSource> _sourcesByMixer;
   bool _isSettingApplied = false;
 
   Subscriptions _subscriptions;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "engine/audio/audio_system.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/content/content.h"
 #include "engine/core/log.h"
@@ -54,6 +55,7 @@ Engine::Engine(const EngineOptions& options)
   AddSystem<RenderSystem>();
   AddSystem<Physics>();
   AddSystem<CanvasSystem>();
+  AddSystem<AudioSystem>(options.sound);
 }
 
 // Nodes and assets hand their resources back to the systems, so those go last.

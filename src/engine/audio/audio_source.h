@@ -50,6 +50,8 @@ class AudioSource : public Component {
     // Never used twice, so that a voice can tell a restart from a sound going on.
     uint64_t id = 0;
     float delay = 0;
+    // Until the end of the frame in which it began.
+    bool isNew = true;
     // Seconds into the clip.
     double position = 0;
     std::optional<float> lastDistance;

@@ -12,7 +12,6 @@ namespace vantor {
 
 class AudioDevice;
 class AudioSource;
-class Node;
 struct Hearing;
 enum class SoundMode;
 
@@ -28,7 +27,6 @@ class AudioSystem : public System, public EngineOwned<AudioSystem> {
   // What a loopback device has mixed since the last call: left and right samples by turns.
   std::vector<float> TakeMix();
 
-  void BeginFrame() override;
   void EndFrame() override;
 
  private:
@@ -37,7 +35,7 @@ class AudioSystem : public System, public EngineOwned<AudioSystem> {
   // Gives the id of the source's new playback.
   uint64_t Enlist(AudioSource& source);
   void Advance(AudioSource& source, float seconds);
-  static Hearing Hear(AudioSource& source, const Node* listener);
+  static Hearing Hear(AudioSource& source);
 
   std::unique_ptr<AudioDevice> _device;
   std::vector<Ref<AudioSource>> _playing;

@@ -7,11 +7,12 @@ such a module and list it here. Files that no job bakes or reads are copied as t
 from pathlib import Path
 
 from baker.job import Job
-from baker.steps import levels, models, plain, sprites, vehicles
+from baker.steps import levels, models, plain, sounds, sprites, vehicles
 
 _STEPS = (
     levels,
     models,
+    sounds,
     sprites,
     vehicles,
 )

@@ -1,0 +1,1 @@
+"""A small synthesiser that turns recipes into samples."""
