@@ -21,6 +21,7 @@ _OPTIONS = {
     "disc": ("colour", "sides"),
     "plate": ("colour",),
     "panel": ("colour",),
+    "polygon": ("colour",),
     "use": (),
 }
 
@@ -87,6 +88,11 @@ class Library:
                 return shapes.disc(size.number(0), colours[0], sides)
             case "plate":
                 return shapes.plate(*size.numbers(2), colours[0])
+            case "polygon":
+                corners = [corner.numbers(2) for corner in size]
+                if len(corners) < 3:
+                    size.fail("needs three or more corners")
+                return [shapes.flat(corners, 0, colours[0])]
             case _:
                 return shapes.panel(*size.numbers(2), colours[0])
 

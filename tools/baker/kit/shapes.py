@@ -125,6 +125,12 @@ def plate(width: float, length: float, colour: str) -> Mesh:
     return [Face(((-x, 0, -z), (-x, 0, z), (x, 0, z), (x, 0, -z)), colour)]
 
 
+def flat(corners: Sequence[Sequence[float]], y: float, colour: str) -> Face:
+    """A convex polygon in x and z that faces up, whichever way it was wound."""
+    points = tuple((x, y, z) for x, z in corners)
+    return Face(points if normal_of(points)[1] > 0 else points[::-1], colour)
+
+
 def panel(width: float, height: float, colour: str) -> Mesh:
     """One upright quad that faces back, towards the camera."""
     x = width / 2

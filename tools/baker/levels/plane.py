@@ -7,7 +7,6 @@ from collections import defaultdict
 from collections.abc import Iterable, Iterator, Sequence
 from typing import NamedTuple
 
-from baker.kit.mesh import Face
 from baker.kit.space import Pose, Vec3
 
 Point = tuple[float, float]
@@ -53,12 +52,6 @@ class Frame(NamedTuple):
 
 def band(start: Frame, end: Frame, left: float, right: float) -> Polygon:
     return [start.point(left), end.point(left), end.point(right), start.point(right)]
-
-
-def flat(polygon: Polygon, y: float, colour: str) -> Face:
-    """The polygon as a face that looks up, whichever way it was wound."""
-    points = [(x, y, z) for x, z in polygon]
-    return Face(tuple(points if _turn(*polygon[:3]) < 0 else reversed(points)), colour)
 
 
 def steps(start: float, end: float, longest: float) -> list[float]:

@@ -3,8 +3,9 @@
 from dataclasses import dataclass
 
 from baker.kit.mesh import Mesh, bounds, placed
+from baker.kit.shapes import flat
 from baker.kit.space import Vec3
-from baker.levels.plane import Frame, convex_hull, flat
+from baker.levels.plane import Frame, convex_hull
 from baker.levels.site import Height, Site, Street
 from baker.levels.streets import PAVEMENT_WIDTH, half_width
 from baker.levels.theme import Row, Scatter

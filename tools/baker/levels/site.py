@@ -7,9 +7,10 @@ from dataclasses import dataclass, field
 
 from baker.kit.library import Library
 from baker.kit.mesh import Mesh, placed
+from baker.kit.shapes import flat
 from baker.kit.space import Vec3
 from baker.levels.chunks import Chunks
-from baker.levels.plane import Areas, Frame, Polygon, flat
+from baker.levels.plane import Areas, Frame, Polygon
 from baker.levels.route import Route, View
 from baker.levels.theme import Theme
 from baker.source import Source

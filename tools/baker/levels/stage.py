@@ -16,6 +16,8 @@ from baker.template import node
 
 SCENERY_FILE = "Scenery.json"
 
+_BUNTING_DISTANCE = 9
+
 
 def build_site(root: Path, level: Source) -> Site:
     level.allow("theme", "seed", "road")
@@ -35,6 +37,8 @@ def build_site(root: Path, level: Source) -> Site:
     checks.check_layout(site, level)
 
     site.stamp("start_box", route.at(0).moved(PLAYER_LINE), Height.MARKING)
+    site.stamp("bunting", route.at(_BUNTING_DISTANCE))
+    site.taken.add(route.at(_BUNTING_DISTANCE).around(12, 2))
     streets.add_main_street(site)
     streets.draw_streets(site)
     terrain.draw_ground(site)

@@ -54,6 +54,7 @@ def add_side_street(site: Site, source: Source, stretch: Stretch, mouth: Frame, 
             size = _CORNER_CUT + cut
             wedge = [corner.point(), corner.point(side * size), corner.point(0, size)]
             site.paint(wedge, y, colour)
+            site.taken.add(wedge)
     paint_zebra(site, mouth.moved(0, MAIN_HALF_WIDTH + _CORNER_CUT + _ZEBRA_DEPTH / 2), lanes)
     site.unmarked.add(mouth.rectangle(-half, half, -1, MAIN_HALF_WIDTH + _CORNER_CUT))
 
