@@ -45,7 +45,7 @@ class DataUnitVantor : public DataSelectableObject {
   std::shared_ptr<ReferenceUnitGradeVantor> GetGrade(int64_t grade) const;
   std::shared_ptr<ReferenceUnitGradeVantor> CurrentGrade() const { return GetGrade(_level); }
   std::shared_ptr<ReferenceUnitGradeVantor> NextGrade() const;
-  std::shared_ptr<ReferenceUnitGradeVantor> PreGrade() const { return GetGrade(_level - 1); }
+  std::shared_ptr<ReferenceUnitGradeVantor> PreGrade() const;
   // The stats of the current grade, and those of the first.
   std::shared_ptr<vantor::Settings> Settings() const;
   std::shared_ptr<vantor::Settings> GetDataSettings() const override;

@@ -53,7 +53,6 @@ class ReferenceCollection : public Asset {
   // Null for a dictionary that this list cannot hold.
   virtual std::shared_ptr<IReference> CreateItem(const DictionaryPtr& dictionary) const = 0;
 
- protected:
   // Call whenever the definitions or their ids change.
   void ForgetIndexes();
 

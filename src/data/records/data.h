@@ -82,9 +82,6 @@ class Data : public Object {
     return std::dynamic_pointer_cast<T>(_reference);
   }
 
-  // A saved 32-bit count, as a number or as text; 0 when it is neither.
-  static int32_t ReadCount(const DictionaryPtr& data, std::string_view key);
-
  private:
   std::shared_ptr<IReference> _reference;
   Ref<vantor::DataCollection> _dataCollection;

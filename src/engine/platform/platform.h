@@ -9,7 +9,7 @@
 #include "engine/core/event.h"
 #include "engine/core/system.h"
 #include "engine/platform/preferences.h"
-#include "engine/platform/settings.h"
+#include "engine/platform/settings_file.h"
 #include "engine/platform/system_info.h"
 #include "engine/platform/vibrator.h"
 
@@ -41,7 +41,7 @@ class Platform : public System, public EngineOwned<Platform> {
   const std::filesystem::path& DataFolder() const { return _dataFolder; }
   const std::filesystem::path& ConfigFolder() const { return _configFolder; }
   vantor::Preferences& Preferences() { return _preferences; }
-  vantor::Settings& Settings() { return _settings; }
+  SettingsFile& Settings() { return _settings; }
 
   static std::string Version();
   // A build with cheats on; any other is production.
@@ -97,7 +97,7 @@ class Platform : public System, public EngineOwned<Platform> {
   std::filesystem::path _dataFolder;
   std::filesystem::path _configFolder;
   vantor::Preferences _preferences;
-  vantor::Settings _settings;
+  SettingsFile _settings;
 
   bool _hasWindow;
   bool _isDevelopmentBuild;

@@ -35,12 +35,17 @@ def bake_car(root: Path, file: str) -> Outputs:
     mesh = list(design.whole)
     for seat in design.seats:
         mesh += placed(library.mesh(seat.figures[0]), Pose(origin=seat.at))
-    owned, locked = card_svgs(mesh, design.palettes[0])
+    cards = [card_svgs(mesh, palette) for palette in design.palettes]
+    owned, locked = cards[0]
 
     name = Path(file).stem
     return player_model(design, name) | {
         f"Sprites/Cars/{name}.png": rasterize(owned, file),
-        f"Sprites/Cars/{name}_locked.png": rasterize(locked, file),
+        f"Sprites/Cars/{name}_lock.png": rasterize(locked, file),
+        **{
+            f"Sprites/Cars/{name}_{paint}.png": rasterize(repainted, file)
+            for paint, (repainted, _) in enumerate(cards[1:], start=2)
+        },
     }
 
 

@@ -1,4 +1,4 @@
-#include "engine/platform/settings.h"
+#include "engine/platform/settings_file.h"
 
 #include <fmt/core.h>
 
@@ -29,7 +29,7 @@ T OrWarn(std::optional<T> value, T defaultValue, std::string_view key, std::stri
 
 }  // namespace
 
-Settings::Settings(const std::filesystem::path& file) {
+SettingsFile::SettingsFile(const std::filesystem::path& file) {
   try {
     const auto text = ReadWholeFile(file);
     if (!text) return;
@@ -41,25 +41,25 @@ Settings::Settings(const std::filesystem::path& file) {
   }
 }
 
-bool Settings::GetBool(std::string_view key, bool defaultValue) const {
+bool SettingsFile::GetBool(std::string_view key, bool defaultValue) const {
   const Value* value = Find(key);
   return value ? OrWarn(value->Try<bool>(), defaultValue, key, "true or false") : defaultValue;
 }
 
-double Settings::GetNumber(std::string_view key, double defaultValue) const {
+double SettingsFile::GetNumber(std::string_view key, double defaultValue) const {
   const Value* value = Find(key);
   return value ? OrWarn(value->Number(), defaultValue, key, "a number") : defaultValue;
 }
 
-std::string Settings::GetString(std::string_view key, std::string_view defaultValue) const {
+std::string SettingsFile::GetString(std::string_view key, std::string_view defaultValue) const {
   const Value* value = Find(key);
   if (!value) return std::string(defaultValue);
   return OrWarn(value->Try<std::string>(), std::string(defaultValue), key, "a text");
 }
 
-void Settings::Set(std::string_view key, Value value) { _values.Set(key, std::move(value)); }
+void SettingsFile::Set(std::string_view key, Value value) { _values.Set(key, std::move(value)); }
 
-const Value* Settings::Find(std::string_view key) const {
+const Value* SettingsFile::Find(std::string_view key) const {
   const Value* value = _values.Find(key);
   return value && !value->IsNull() ? value : nullptr;
 }

@@ -11,9 +11,9 @@ namespace vantor {
 // The optional, hand-written settings file, which the game never writes. A key such as
 // "consent.geoIpAddress" reaches into nested objects. A malformed file or a value of the wrong type
 // gives a warning and the default.
-class Settings {
+class SettingsFile {
  public:
-  explicit Settings(const std::filesystem::path& file);
+  explicit SettingsFile(const std::filesystem::path& file);
 
   bool GetBool(std::string_view key, bool defaultValue = false) const;
   double GetNumber(std::string_view key, double defaultValue = 0) const;

@@ -1,0 +1,81 @@
+#include "data/requirements/requirement_time_resource.h"
+
+#include "data/stored.h"
+#include "data/values/data_resource.h"
+#include "engine/core/text.h"
+#include "foundations/extensions/date_time_extensions.h"
+#include "foundations/extensions/time_text.h"
+#include "foundations/localization/translate.h"
+
+namespace vantor {
+
+using DateTimeExtensions::CurrentTime;
+
+VANTOR_CONTENT_TYPE(RequirementTimeResource);
+
+void RequirementTimeResource::Describe(Fields& fields) {
+  Requirement::Describe(fields);
+  fields("seconds", _seconds);
+  fields("timeResource", _timeResource);
+  fields("label", _label);
+}
+
+DictionaryPtr RequirementTimeResource::Serialize() const {
+  auto dictionary = Requirement::Serialize();
+  dictionary->Set("seconds", _seconds);
+  dictionary->Set("timeResource", _timeResource);
+  dictionary->Set("label", _label);
+  return dictionary;
+}
+
+void RequirementTimeResource::Deserialize(const DictionaryPtr& dictionary) {
+  Requirement::Deserialize(dictionary);
+  _seconds = Stored::Whole(dictionary, "seconds");
+  _timeResource = Stored::Text(dictionary, "timeResource");
+  _label = Stored::Text(dictionary, "label");
+}
+
+std::shared_ptr<DataResource> RequirementTimeResource::DataResource() const {
+  if (_timeResource.empty()) return nullptr;
+  return DataLinks::records->GetData<vantor::DataResource>(ReferenceType::Resources, _timeResource);
+}
+
+double RequirementTimeResource::Left() const {
+  const auto start = DataResource();
+  return start ? start->Value() + static_cast<double>(_seconds) - CurrentTime() : -1;
+}
+
+bool RequirementTimeResource::TimerCheck() const { return !HasTimer() || Left() < 0; }
+
+double RequirementTimeResource::TimePercent() const {
+  const auto start = DataResource();
+  if (!start) return 0;
+  if (_seconds == 0) return 1;
+  return (CurrentTime() - start->Value()) / static_cast<double>(_seconds);
+}
+
+std::string RequirementTimeResource::Text() const {
+  const std::string label = ExtensionMethods::Translate(_label);
+  return DataResource() ? Format(label, ExtensionMethods::ToTime(Left())) : label;
+}
+
+void RequirementTimeResource::Update() {
+  if (HasTimer()) Set(CurrentTime());
+}
+
+void RequirementTimeResource::Set(double value) {
+  if (const auto start = DataResource()) start->Set(value);
+}
+
+void RequirementTimeResource::IncrementTimer(double delta) {
+  const auto start = DataResource();
+  if (!start) return;
+  if (start->Value() < CurrentTime()) Update();
+  start->Increment(delta);
+}
+
+bool RequirementTimeResource::HasTimer() const {
+  return !_timeResource.empty() && _timeResource != "resources.empty";
+}
+
+}  // namespace vantor

@@ -1,0 +1,242 @@
+#include "services/saves/files_service.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "data/actions/data_action.h"
+#include "data/cars/data_units_vantor.h"
+#include "data/levels/data_levels.h"
+#include "data/loot/data_loot_box_universal.h"
+#include "data/values/data_bool.h"
+#include "data/values/data_long.h"
+#include "data/values/data_resource.h"
+#include "data/values/data_string.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/platform/files.h"
+#include "engine/platform/platform.h"
+#include "foundations/extensions/service_extensions.h"
+#include "foundations/extensions/typed_reads.h"
+#include "foundations/files/json_helper.h"
+#include "services/references_service.h"
+
+namespace vantor {
+
+namespace {
+
+// Cars and loot boxes look their prices and timers up as they are read, so they come last.
+std::vector<std::shared_ptr<DataCollection>> CreateCollections(const ReferencesService& tables) {
+  using enum ReferenceType;
+  return {
+      std::make_shared<DataActions>(tables.GetRefs<ReferenceActionsADS>(Actions)),
+      std::make_shared<DataResources>(tables.GetRefs<ReferenceResources>(Resources)),
+      std::make_shared<DataStrings>(tables.GetRefs<ReferenceStrings>(Strings)),
+      std::make_shared<DataBools>(tables.GetRefs<ReferenceBools>(Bools)),
+      std::make_shared<DataLongs>(tables.GetRefs<ReferenceLongs>(Longs)),
+      std::make_shared<DataLevels>(tables.GetRefs<ReferenceLevels>(Scenes)),
+      std::make_shared<DataUnitsVantor>(tables.GetRefs<ReferenceUnitsVantor>(Units)),
+      std::make_shared<DataLootBoxesUniversal>(
+          tables.GetRefs<ReferenceLootBoxesUniversal>(LootBoxes)),
+  };
+}
+
+void AddOnce(std::vector<ReferenceType>& types, ReferenceType type) {
+  if (std::ranges::find(types, type) == types.end()) types.push_back(type);
+}
+
+// A later row replaces an earlier one.
+template <class Key>
+FileSettings* FindLast(std::vector<FileSettings>& files, Key key, Key (FileSettings::*of)() const) {
+  const auto found = std::ranges::find(files.rbegin(), files.rend(), key, of);
+  return found == files.rend() ? nullptr : &*found;
+}
+
+// A file that cannot even be looked at is not missing, and must not be replaced by a fresh one.
+bool IsMissing(const std::filesystem::path& path) {
+  std::error_code error;
+  return !std::filesystem::exists(path, error) && !error;
+}
+
+}  // namespace
+
+FilesService::FilesService(std::shared_ptr<FilesConfig> config,
+                           const ReferencesService& referencesService)
+    : _config(ThrowIfNull(std::move(config))),
+      _basePath(Platform::Current().DataFolder()),
+      _files(_config->Settings()),
+      _collections(CreateCollections(referencesService)) {
+  CreateMissingFiles();
+  _tasks.Run(LoadCollections());
+
+  for (const auto& collection : _collections) {
+    _subscriptions += collection->OnChangedCollection.Add(this, &FilesService::OnCollectionChanged);
+    _subscriptions += collection->OnSaved.Add(this, &FilesService::OnSaved);
+  }
+}
+
+FilesService::~FilesService() {
+  Guarded([this] { Dispose(); });
+}
+
+std::shared_ptr<DataCollection> FilesService::FindDatas(ReferenceType type) const {
+  const auto found = std::ranges::find(_collections, type, &DataCollection::ReferenceType);
+  return found == _collections.end() ? nullptr : *found;
+}
+
+void FilesService::SetAllowSave(bool value) {
+  if (value == _allowSave) return;
+  _allowSave = value;
+  if (_allowSave) SaveImmediate();
+}
+
+void FilesService::SaveImmediate() {
+  for (const ReferenceType type : std::exchange(_typesForSave, {})) SaveImmediate(*GetDatas(type));
+}
+
+void FilesService::SaveImmediate(DataCollection& collection) {
+  if (PutIntoFile(collection.ReferenceType(), collection.Serialize())) collection.Saved();
+}
+
+void FilesService::OnCollectionChanged(DataCollection& collection) {
+  if (_allowSave) return SaveImmediate(collection);
+  AddOnce(_typesForSave, collection.ReferenceType());
+}
+
+void FilesService::OnSaved(DataCollection& collection) {
+  PutIntoFile(collection.ReferenceType(), collection.Serialize());
+}
+
+bool FilesService::PutIntoFile(ReferenceType refType, const DictionaryPtr& data) {
+  if (!Write(refType, data)) return false;
+  RetryFailedWrites();
+  return true;
+}
+
+DictionaryPtr FilesService::GetFromFile(ReferenceType type) { return Read(FindFile(type)); }
+
+DictionaryPtr FilesService::GetFromFile(FileType file) {
+  return Read(FindLast(_files, file, &FileSettings::Type));
+}
+
+DictionaryPtr FilesService::Serialize() const {
+  auto all = MakeDictionary();
+  for (const auto& collection : _collections) {
+    all->Set(GetStringKey(collection->ReferenceType()), collection->Serialize());
+  }
+  return all;
+}
+
+std::string FilesService::GetStringKey(ReferenceType type) {
+  switch (type) {
+    case ReferenceType::Resources:
+      return "resources";
+    case ReferenceType::Strings:
+      return "strings";
+    case ReferenceType::Scenes:
+      return "levels";
+    case ReferenceType::Bools:
+      return "bools";
+    case ReferenceType::Longs:
+      return "longs";
+    case ReferenceType::Units:
+      return "units";
+    case ReferenceType::LootBoxes:
+      return "lootboxes";
+    default:
+      return {};
+  }
+}
+
+std::string FilesService::ToJSON(const DictionaryPtr& dictionary) {
+  return JsonHelper::ToJSON(dictionary);
+}
+
+DictionaryPtr FilesService::FromJSON(std::string_view json) { return JsonHelper::FromJSON(json); }
+
+void FilesService::Dispose() {
+  _tasks.CancelAll();
+  // A record that changes from here on would otherwise write its emptied collection.
+  _subscriptions.Clear();
+
+  SaveImmediate();
+  RetryFailedWrites();
+  _failedTypes.clear();
+
+  for (const auto& collection : _collections) collection->Dispose();
+  _collections.clear();
+}
+
+FileSettings* FilesService::FindFile(ReferenceType type) {
+  return FindLast(_files, type, &FileSettings::Reference);
+}
+
+void FilesService::CreateMissingFiles() {
+  for (const auto& collection : _collections) {
+    const ReferenceType type = collection->ReferenceType();
+    const FileSettings* file = FindFile(type);
+    if (!file) throw KeyNotFoundError("FilesConfig has no file for " + EnumName(type));
+    if (!IsMissing(_basePath / file->Path())) continue;
+
+    collection->FillItemsFromReference();
+    SaveImmediate(*collection);
+  }
+}
+
+Task<> FilesService::LoadCollections() {
+  const float stepDelta = 100.0f / static_cast<float>(_collections.size());
+  for (size_t step = 0; step < _collections.size(); ++step) {
+    LoadCollection(*_collections[step]);
+    LoadingProgress.Raise(stepDelta * static_cast<float>(step + 1));
+    co_await NextFrame();
+  }
+  _loadingComplete = true;
+  LoadingCompleted.Raise();
+}
+
+void FilesService::LoadCollection(DataCollection& collection) {
+  collection.Load(GetFromFile(collection.ReferenceType()));
+  if (collection.TrySyncLoadedItemsWithReference()) OnSaved(collection);
+}
+
+DictionaryPtr FilesService::Read(FileSettings* file) {
+  if (!file) return nullptr;
+
+  const std::filesystem::path path = _basePath / file->Path();
+  try {
+    file->Load(_basePath);
+    const bool holdsRecords = file->Reference() != ReferenceType::None && !IsMissing(path);
+    if (holdsRecords && !ExtensionsBase::Extract<ListPtr>(file->Dictionary(), "items")) {
+      throw FormatError("It has no list of items");
+    }
+    return file->Dictionary();
+  } catch (const std::exception& error) {
+    Log::Error(Format("Can't read '{0}' as a save: {1}", path.string(), error.what()));
+    Guarded([&path] { SetFileAside(path); });
+    return nullptr;
+  }
+}
+
+bool FilesService::Write(ReferenceType type, const DictionaryPtr& data) {
+  FileSettings* file = FindFile(type);
+  if (!file || !data) return false;
+
+  // A folder that cannot be made shows up as the failure of the write.
+  std::error_code ignored;
+  std::filesystem::create_directories(_basePath, ignored);
+
+  if (file->SaveDictToFile(_basePath, data)) {
+    std::erase(_failedTypes, type);
+    return true;
+  }
+  if (FindDatas(type)) AddOnce(_failedTypes, type);
+  return false;
+}
+
+void FilesService::RetryFailedWrites() {
+  for (const ReferenceType type : std::vector(_failedTypes)) {
+    const auto collection = GetDatas(type);
+    if (Write(type, collection->Serialize())) collection->Saved();
+  }
+}
+
+}  // namespace vantor

@@ -1,0 +1,258 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "data/levels/data_levels.h"
+#include "data/loot/data_loot_box_universal.h"
+#include "data/values/data_bool.h"
+#include "data/values/data_long.h"
+#include "engine/content/json.h"
+#include "engine/core/text.h"
+#include "support/services/data_harness.h"
+
+namespace vantor {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+const std::vector<std::string> kSaves = {"actions", "resources", "strings", "bools",
+                                         "longs",   "levels",    "units",   "lootboxes"};
+
+class Saves : public testing::Test {
+ protected:
+  std::string Text(std::string_view name) { return ReadTestFile(game.SavePath(name)); }
+
+  std::map<std::string, std::string> AllTexts() {
+    std::map<std::string, std::string> texts;
+    for (const std::string& name : kSaves) texts[name] = Text(name);
+    return texts;
+  }
+
+  std::string KeysOfFirstRecord(std::string_view name) {
+    const auto items = ParseJson(Text(name)).As<DictionaryPtr>()->At("items").As<ListPtr>();
+    std::vector<std::string> keys;
+    for (const auto& entry : *items->at(0).As<DictionaryPtr>()) keys.push_back(entry.first);
+    return Join(keys, " ");
+  }
+
+  // A folder where the temporary file belongs makes the write fail, even for the superuser.
+  void BlockWrites(std::string_view name) { WriteTestFile(Obstacle(name) / "occupied", ""); }
+  void UnblockWrites(std::string_view name) { fs::remove_all(Obstacle(name)); }
+  fs::path Obstacle(std::string_view name) { return game.SavePath(name).concat(".tmp"); }
+
+  EngineHarness engine;
+  DataHarness game{engine};
+};
+
+TEST_F(Saves, AFirstStartWritesEightFilesWhichASecondLeavesAsTheyAre) {
+  const std::map<std::string, std::string> layouts = {
+      {"actions", "id refId type reward"},
+      {"resources", "id refId value"},
+      {"strings", "id refId type value"},
+      {"bools", "id refId type value"},
+      {"longs", "id refId type value clearVersion"},
+      {"levels", "id refId type completed total_level_attempts_count_key"},
+      {"units", "id refId type value bought adsCount colors level hasWarning score cards"},
+      {"lootboxes",
+       "id refId type inProcess isTimeOut isCompleted notificated speedUpCount amount got "
+       "rewared_loot_box_count"},
+  };
+  for (const auto& [name, keys] : layouts) EXPECT_EQ(KeysOfFirstRecord(name), keys);
+  EXPECT_THAT(Text("resources"), HasSubstr("\"resources.money\",\n      \"value\": 0.0\n"));
+  EXPECT_THAT(Text("levels"), HasSubstr("\"current\": "));
+
+  const auto first = AllTexts();
+  const std::string records = PrintJson(game.Files().Serialize());
+  game.Relaunch();
+
+  EXPECT_EQ(AllTexts(), first);
+  EXPECT_EQ(PrintJson(game.Files().Serialize()), records);
+  EXPECT_THAT(engine.Logged().Errors(), IsEmpty());
+}
+
+TEST_F(Saves, LoadingTakesAFrameForEachCollectionAndCanBeQuitAtAnyOfThem) {
+  game.Money().Set(5);
+  const auto before = AllTexts();
+  for (int frames = 0; frames < 10; ++frames) {
+    game.Quit();
+    engine.RunFrames(2);
+    game.Launch();
+    engine.RunFrames(frames);
+  }
+  EXPECT_EQ(AllTexts(), before);
+
+  game.Quit();
+  game.Launch();
+  std::vector<float> progress;
+  int loaded = 0;
+  const auto progressed =
+      game.Files().LoadingProgress.Add([&](float at) { progress.push_back(at); });
+  const auto bound = game.Data().OnDataLoaded.Add([&] { ++loaded; });
+  engine.RunFrames(7);
+  EXPECT_THAT(progress, ElementsAre(25, 37.5, 50, 62.5, 75, 87.5, 100));
+  EXPECT_FALSE(game.Files().LoadingComplete());
+  engine.RunFrames(10);
+  EXPECT_EQ(loaded, 1);
+  EXPECT_THAT(engine.Logged().Errors(), IsEmpty());
+}
+
+TEST_F(Saves, ProgressSurvivesARelaunchButPendingMoneyDoesNot) {
+  ReferenceRewardUniversal pickUp(ReferenceType::Resources, "resources.money", 5000);
+  pickUp.Pay({}, 1, false);
+  game.Money().ValidateReward();
+
+  const auto box = game.Data().LootBox();
+  const auto reel = box->GetRewards();
+  const auto prize = reel.at(box->Buy(PriceBase::Money));
+  prize->Pay();
+  const auto car = game.Data().GetData<DataUnitVantor>(prize->Resource());
+  game.Data().OnSelectUnit(car);
+  ASSERT_TRUE(car->Bought());
+
+  car->AddCards(car->NextGrade()->Cards());
+  ASSERT_TRUE(car->LevelUp());
+  const auto color = car->Colors()->Records().back();
+  ASSERT_TRUE(color->Buy());
+  car->Colors()->SetCurrent(color);
+  const auto levelCount = std::ssize(game.Data().Levels()->Items());
+  for (int i = 0; i < levelCount; ++i) game.Data().Levels()->CompleteCurrentLevel();
+  pickUp.Pay({}, 1, false);
+  const double spent = box->Reference()->Price()->GetAmount() +
+                       car->CurrentGrade()->Price()->GetAmount() +
+                       color->Reference()->Price()->GetAmount();
+
+  game.Relaunch();
+
+  EXPECT_EQ(game.Money().AmountValue(), 5000 - spent);
+  EXPECT_EQ(game.Data().LootBox()->Got(), 1);
+  const auto loaded = game.Data().CurrentUnit();
+  EXPECT_EQ(loaded->ReferenceId(), car->ReferenceId());
+  EXPECT_EQ(loaded->Level(), 1);
+  EXPECT_EQ(loaded->Colors()->Current()->Id(), color->Id());
+  EXPECT_TRUE(loaded->Colors()->Current()->Bought());
+  EXPECT_EQ(game.Data().Levels()->Current(), levelCount);
+  EXPECT_EQ(game.Data().CurrentLevel()->Reference()->Order(),
+            game.Data().Levels()->Reference()->StartCycle());
+}
+
+TEST_F(Saves, ADamagedFileNeverStopsLoadingOrHarmsTheOthers) {
+  const struct {
+    std::string text;
+    bool isSetAside;
+  } damages[] = {
+      {"", true},
+      {R"({"items": [{"id": "1", "ref)", true},
+      {"{\"items\": [\"\xff\xfe\"]}", true},
+      {"[1, 2]", true},
+      {"null", true},
+      {R"({"items": {"id": 1}})", true},
+      {"{\"items\": " + std::string(100000, '[') + std::string(100000, ']') + "}", true},
+      {R"({"current": "x", "items": [1, null, [], {}, {"id": 5}, {"id": "1", "refId": 5}]})",
+       false},
+      {R"({"items": [{"id": "1", "refId": "unknown", "value": true, "inProcess": true}]})", false},
+      {R"({"current": 9223372036854775807, "items": [
+         {"id": "1", "refId": "vehicles.taxi", "type": "x", "colors": 5, "bought": true,
+          "level": 9223372036854775807, "cards": -9223372036854775807, "hasWarning": true},
+         {"id": "2", "refId": "lootboxes.main", "inProcess": true, "rewared_loot_box_count": []},
+         {"id": "3", "refId": "levels.0", "total_level_attempts_count_key": 1e99},
+         {"id": "4", "refId": "resources.money", "value": "rich"}]})",
+       false},
+  };
+  const auto sound = AllTexts();
+
+  for (const auto& [text, isSetAside] : damages) {
+    for (const std::string& name : kSaves) {
+      SCOPED_TRACE(name + ": " + text.substr(0, 40));
+      game.Quit();
+      WriteTestFile(game.SavePath(name), text);
+      game.Launch();
+      game.FinishLoading();
+
+      const fs::path aside = game.SavePath(name).concat(".bad");
+      ASSERT_EQ(fs::exists(aside), isSetAside);
+      if (isSetAside) EXPECT_TRUE(ReadTestFile(aside) == text);
+      EXPECT_TRUE(game.Data().CurrentLevel() && game.Data().CurrentUnit()->Colors()->Current());
+      EXPECT_TRUE(game.Data().MoneyData() && game.Data().LootBox()->IsNewCarAvailable());
+      EXPECT_THAT(Text(name), HasSubstr("refId"));
+
+      fs::remove(aside);
+      WriteTestFile(game.SavePath(name), sound.at(name));
+      ASSERT_TRUE(AllTexts() == sound);
+    }
+  }
+  EXPECT_THAT(engine.Logged().Lines(LogLevel::Exception), IsEmpty());
+}
+
+TEST_F(Saves, AFailedWriteLeavesTheOldFileAndIsRetriedAfterTheNextThatSucceeds) {
+  const auto before = AllTexts();
+  BlockWrites("resources");
+  BlockWrites("longs");
+  game.Money().Set(123);
+  game.Money().Set(456);
+  game.Data().SetFirstLaunch();
+  EXPECT_EQ(AllTexts(), before);
+  EXPECT_EQ(engine.Logged().Count("Can't write into"), 2);
+
+  UnblockWrites("resources");
+  UnblockWrites("longs");
+  game.Data().SetUserConsent(true);
+
+  EXPECT_THAT(Text("resources"), HasSubstr("456.0"));
+  EXPECT_NE(Text("longs"), before.at("longs"));
+}
+
+TEST_F(Saves, QuittingWritesWhatFailedAndWhatWasDeferred) {
+  BlockWrites("resources");
+  game.Money().Set(456);
+  UnblockWrites("resources");
+  game.Relaunch();
+  EXPECT_EQ(game.Money().Value(), 456);
+
+  game.Files().SetAllowSave(false);
+  game.Data().IncrementBattles();
+  game.Relaunch();
+  EXPECT_EQ(game.Data().Battles(), 1);
+}
+
+TEST_F(Saves, ChangesWaitWhileSavingIsOff) {
+  game.Files().SetAllowSave(false);
+  game.Money().Set(456);
+  game.Data().SetFirstLaunch();
+  EXPECT_THAT(Text("resources"), Not(HasSubstr("456.0")));
+
+  game.Files().SetAllowSave(true);
+  EXPECT_THAT(Text("resources"), HasSubstr("456.0"));
+}
+
+TEST_F(Saves, ARecordThatChangesAfterDisposalDoesNotEmptyItsFile) {
+  const auto before = AllTexts();
+  game.Files().Dispose();
+  game.Money().Set(456);
+
+  EXPECT_EQ(AllTexts(), before);
+}
+
+TEST_F(Saves, ASelectedCarIsNoLongerNewAfterARelaunch) {
+  game.Car("taxi")->Reward(nullptr, 1, true);
+  game.Data().OnSelectUnit(game.Car("taxi"));
+  game.Relaunch();
+
+  EXPECT_FALSE(game.Data().Units()->HasWarnings());
+}
+
+TEST_F(Saves, ClearingStartsAfreshAndAConfigMustListEveryKind) {
+  game.Money().Set(456);
+  game.Files().Config()->Clear();
+  game.Files().Config()->Clear();
+  game.Relaunch();
+  EXPECT_EQ(game.Money().Value(), 0);
+
+  EXPECT_THROW(FilesService(std::make_shared<FilesConfig>(), game.References()), KeyNotFoundError);
+}
+
+}  // namespace
+}  // namespace vantor
