@@ -42,6 +42,9 @@ TEST_F(PlayerData, TheShippedTablesBindEveryNamedRecord) {
   EXPECT_EQ(data.Actions()->Items().front(), data.AdsToMoney());
   EXPECT_EQ(data.LootBox()->Reference()->PriceKeys()->GetData(), data.LevelKeysData());
   EXPECT_LT(data.Levels()->Reference()->StartCycle(), std::ssize(data.Levels()->Items()));
+  for (const auto& level : data.Levels()->Reference()->List()) {
+    EXPECT_TRUE(Content::FindFile(level->TemplatePath(), ".json")) << level->Id();
+  }
 }
 
 TEST_F(PlayerData, EveryShippedCarHasItsPicturesAndStatsAndIsInTheLootBox) {
@@ -55,6 +58,7 @@ TEST_F(PlayerData, EveryShippedCarHasItsPicturesAndStatsAndIsInTheLootBox) {
     EXPECT_TRUE(Content::FindFile(definition->TemplatePath(), ".json"));
     EXPECT_TRUE(definition->GetSprite({"lock"}));
     for (const auto& color : definition->Colors()->List()) EXPECT_TRUE(color->GetSprite());
+    for (const auto& stat : car->Settings()->List()) EXPECT_TRUE(stat->GetSprite());
 
     for (const auto stat : {SettingName::Speed, SettingName::Accelerate, SettingName::Reduction}) {
       float below = 0;

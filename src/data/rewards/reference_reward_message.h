@@ -2,6 +2,7 @@
 
 #include "data/definitions/reference.h"
 #include "data/definitions/reference_collection.h"
+#include "data/prices/price.h"
 #include "foundations/types/message_box_params.h"
 
 namespace vantor {
@@ -19,5 +20,8 @@ class ReferenceRewardMessage : public ReferenceIcon {
 
 class ReferenceRewardMessages
     : public ReferenceList<ReferenceRewardMessage, ReferenceType::RewardMessages> {};
+
+// What a message box hands out, ready to be paid.
+PriceList RewardsOf(const MessageBoxParams& message);
 
 }  // namespace vantor

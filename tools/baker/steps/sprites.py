@@ -12,8 +12,8 @@ from baker.source import BakeError, to_json
 
 
 def jobs(files: list[str]) -> list[Job]:
-    drawings = matching(files, "Sprites", ".svg") + matching(files, "Textures", ".svg")
-    return [Job(bake_sprite, file) for file in drawings]
+    folders = ("Sprites", "Textures", "UI/Icons")
+    return [Job(bake_sprite, file) for each in folders for file in matching(files, each, ".svg")]
 
 
 def bake_sprite(root: Path, file: str) -> Outputs:
