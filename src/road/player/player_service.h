@@ -14,8 +14,8 @@ class Collider;
 class DataColorVantor;
 class DataService;
 class DataUnitVantor;
-class Effects;
 class GameLoopService;
+class IEffects;
 class IGameplayCameraService;
 class IInputService;
 class IUnitPreview;
@@ -45,7 +45,7 @@ class PlayerService : public Object {
     AbilityService& ability;
     AnnouncementService& announcement;
     VantorPoolService& pool;
-    Effects& effects;
+    IEffects& effects;
     SoundContainersService& soundContainers;
     IGameplayCameraService& camera;
     IInputService& input;

@@ -40,10 +40,10 @@ def traffic_model(design: Design, name: str) -> Outputs:
 
 
 def train_model(design: Design, name: str) -> Outputs:
-    """It has no wheels to stand on, and slides along the ground on its hull."""
+    """It has no wheels: it glides at the height of its way, with its hull clear of the ground."""
     mesh = f"Models/Trains/{name}"
     low, high = design.bounds()
-    low = (low[0], 0, low[2])
+    low = (low[0], _HULL_BOTTOM, low[2])
     collider = {"center": lerp(low, high, 0.5), "size": sub(high, low)}
     children = [
         drawn("body", mesh, "Materials/Train"),

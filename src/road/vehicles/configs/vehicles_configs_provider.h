@@ -4,13 +4,13 @@
 #include <string>
 
 #include "foundations/serializable_dictionary.h"
+#include "road/vehicles/configs/vehicle_config.h"
 
 namespace vantor {
 
 class BasePlayerMovementConfig;
 class ChaserMovementConfig;
 class PlayerSoundConfig;
-class VehicleConfig;
 
 // Hands out the tuning of the vehicles' movement.
 class IVehiclesConfigsProvider {

@@ -51,7 +51,7 @@ class VehicleMover {
   // False when the waypoint ahead ends the drive.
   bool TrySelectNextWaypoint();
 
-  virtual void OnVehicleDestroyed() { Activate(_activeOn, false); }
+  virtual void OnVehicleDestroyed() { Deactivate(); }
 
  protected:
   explicit VehicleMover(VehicleVantorPresenter& vehicle);
@@ -67,9 +67,10 @@ class VehicleMover {
   bool _onGroundWheels = false;
 
  private:
+  void Deactivate();
+
   vantor::Direction _direction = vantor::Direction::Forward;
   bool _canMove = false;
-  IUpdateService* _activeOn = nullptr;
   Subscription _update;
   Subscription _fixedUpdate;
 };

@@ -45,6 +45,7 @@ class VehicleMover_Player : public VehicleMover {
   void SetTiltAngle(float seconds);
   float SurfacePitch() const;
   void ApplyZAxisDeviationAsAngularDownforce(float seconds);
+  void TurnTowardsPitch(float pitch, float fraction);
   void SetRotationAngle(float angle, float seconds);
   void VerticalAngleCorrection();
 

@@ -1,0 +1,59 @@
+#include "road/vehicles/movers/vehicle_mover_vantor.h"
+
+#include "engine/physics/rigid_body.h"
+#include "foundations/extensions/scene_helpers.h"
+#include "foundations/extensions/service_extensions.h"
+#include "road/vehicles/i_vehicle_spawner.h"
+#include "road/vehicles/vehicle_vantor.h"
+#include "road/vehicles/vehicle_vantor_presenter.h"
+#include "road/ways/waypoint.h"
+#include "services/saves/data_service.h"
+
+namespace vantor {
+
+VehicleMover_Vantor::VehicleMover_Vantor(VehicleVantorPresenter& vehicle, DataService& dataService,
+                                         const Ref<IVehicleSpawner>& spawner)
+    : VehicleMover(vehicle), _spawner(ThrowIfNull(spawner)) {
+  _tasks.Run(Init(&dataService));
+}
+
+float VehicleMover_Vantor::PointDistance() const { return _vehicle.View()->DefaultPointDistance(); }
+
+void VehicleMover_Vantor::OnFinalPointReached() { _vehicle.VantorAndTrainEndWay(); }
+
+void VehicleMover_Vantor::Dispose() {
+  _tasks.CancelAll();
+  if (_spawner) _spawner->Dispose();
+}
+
+Task<> VehicleMover_Vantor::Init(DataService* dataService) {
+  co_await WaitUntil([dataService] { return dataService->Units() != nullptr; });
+  if (_vehicle.View()) _vantorRotationSpeed = _vehicle.View()->VantorRotationSpeed();
+}
+
+void VehicleMover_Vantor::FixedUpdatedHandler(float fixedDeltaTime) {
+  if (_vehicle.IsCrashed() || !_vehicle.NextWaypoint()) return OnFinalPointReached();
+
+  _vehicle.SetSpeed(RoundEven(_vehicle.View()->Speed()));
+  if (_vehicle.CanRotate()) TurnToHeading(fixedDeltaTime);
+  if (!FollowWay()) return OnFinalPointReached();
+  if (CanMove()) _rigidbody->SetVelocity(Transform().Forward() * _vehicle.Speed().Current());
+}
+
+void VehicleMover_Vantor::TurnToHeading(float seconds) {
+  Node& node = Transform();
+  const Quat heading = LookRotation(_vehicle.Waypoint()->Direction());
+  node.SetRotation(Slerp(node.Rotation(), heading, seconds * _vantorRotationSpeed));
+}
+
+bool VehicleMover_Vantor::FollowWay() {
+  const Vec3 toNext = _vehicle.NextWaypoint()->Position() - Transform().Position();
+  if (_vehicle.NextWaypointEndsDrive()) {
+    // However far past, since a fast vehicle can cross the waypoint's circle in one step.
+    return glm::dot(toNext, _vehicle.Waypoint()->Direction()) >= 0;
+  }
+  if (glm::length(ExtensionsBase::NoY(toNext)) < PointDistance()) TrySelectNextWaypoint();
+  return true;
+}
+
+}  // namespace vantor
