@@ -13,7 +13,8 @@ namespace {
 
 constexpr size_t kMaxArguments = 10;
 
-std::shared_ptr<KzDebug> instance;
+// The content cache owns it, so it ends with the engine.
+Ref<KzDebug> instance;
 
 }  // namespace
 
@@ -28,7 +29,7 @@ void KzDebug::Item::Describe(Fields& fields) {
 void KzDebug::GetInstance() {
   const std::string path =
       Platform::Current().Preferences().GetString("KzDebugPath", "Prefabs/UI/KzDebug");
-  instance = Content::Load<KzDebug>(path);
+  instance = Content::Load<KzDebug>(path).get();
   if (!instance) return Error(DebugType::Core, "You need to setup KzDebug.asset");
 
   vantor::Log::Info(

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "foundations/clamper.h"
+#include "foundations/extension_methods.h"
+#include "foundations/static_config.h"
+#include "foundations/types/page.h"
+
+namespace vantor {
+namespace {
+
+using ExtensionMethods::Get;
+using ExtensionsBase::Extract;
+
+TEST(ExtractTest, ReadsOnlyTheExactKind) {
+  const DictionaryPtr saved = MakeDictionary(
+      {{"wide", int64_t{7}}, {"real", 1.5}, {"page", Page::Shop}, {"none", nullptr}});
+
+  EXPECT_EQ(Extract<int64_t>(saved, "wide"), 7);
+  EXPECT_EQ(Extract<int32_t>(saved, "wide"), 0);
+  EXPECT_EQ(Extract<double>(saved, "wide"), 0);
+  EXPECT_EQ(Extract<float>(saved, "real"), 0);
+  EXPECT_EQ(Extract<int32_t>(saved, "page"), 11);
+  EXPECT_EQ(Extract<std::string>(saved, "none"), "");
+  EXPECT_EQ(Extract<ListPtr>(saved, "real"), nullptr);
+  EXPECT_EQ(Extract<int64_t>(DictionaryPtr(), "wide"), 0);
+}
+
+TEST(ExtractTest, AnEnumerationMustBeStoredByName) {
+  const Dictionary saved = {{"good", "SHOP"}, {"bad", "Mall"}, {"number", 11}, {"none", nullptr}};
+
+  EXPECT_EQ(Extract<Page>(saved, "good"), Page::Shop);
+  EXPECT_EQ(Extract<Page>(saved, "absent"), Page::None);
+  EXPECT_THROW(Extract<Page>(saved, "bad"), ArgumentError);
+  EXPECT_THROW(Extract<Page>(saved, "number"), InvalidCastError);
+  EXPECT_THROW(Extract<Page>(saved, "none"), ArgumentNullError);
+}
+
+TEST(ParametersTest, TheIndexCountsOnlyMatches) {
+  const auto gauge = std::make_shared<Clamper>();
+  const ValueList parameters = {nullptr, "a", Page::Shop, 5, "b", gauge, Vec3(1, 2, 3)};
+
+  EXPECT_EQ(Get<std::string>(parameters, 1), "b");
+  EXPECT_EQ(ExtensionMethods::Int(parameters), 5);
+  EXPECT_EQ(Get<Page>(parameters), Page::Shop);
+  EXPECT_EQ(Get<std::shared_ptr<Clamper>>(parameters), gauge);
+  EXPECT_EQ(Get<Vec3>(parameters), Vec3(1, 2, 3));
+  EXPECT_EQ(Get<float>(parameters), 0);
+  EXPECT_EQ(Get<Color>(parameters), kTransparent);
+}
+
+TEST(GuardTest, NamesTheMissingType) {
+  try {
+    ThrowIfNull(Ref<StaticConfig>());
+    FAIL();
+  } catch (const ArgumentNullError& error) {
+    EXPECT_EQ(error.Parameter(), "StaticConfig");
+  }
+}
+
+}  // namespace
+}  // namespace vantor
