@@ -1,0 +1,57 @@
+#include "data/spare/reference_ability.h"
+
+#include "foundations/extensions/typed_reads.h"
+
+namespace vantor {
+
+void ReferenceAbility::Describe(Fields& fields) {
+  ReferenceIcon::Describe(fields);
+  fields("settings", _settings);
+  fields("logic", _logic);
+  fields("isPassive", _isPassive);
+  fields("isDefect", _isDefect);
+  fields("isFoesAura", _isFoesAura);
+  fields("isAllyAura", _isAllyAura);
+  fields("isMiniGame", _isMiniGame);
+  fields("hasCounter", _hasCounter);
+  fields("successCounter", _successCounter);
+  fields("isSpeedUp", _isSpeedUp);
+  fields("isSpeedUpOverride", _isSpeedUpOverride);
+  fields("effectId", _effectId);
+  fields("soundOnStart", _soundOnStart);
+}
+
+DictionaryPtr ReferenceAbility::Serialize() const {
+  DictionaryPtr dictionary = ReferenceIcon::Serialize();
+  dictionary->Set("settings", SerializeOrNull(_settings));
+  return dictionary;
+}
+
+void ReferenceAbility::Deserialize(const DictionaryPtr& dictionary) {
+  ReferenceIcon::Deserialize(dictionary);
+  DeserializeInto(_settings, ExtensionsBase::Extract<DictionaryPtr>(dictionary, "settings"));
+  if (Icon().empty()) SetIcon("UI/Icons/Abilities/" + Id() + ".icon");
+}
+
+bool ReferenceAbilities::TryGetReferenceAbility(std::string_view id,
+                                                std::shared_ptr<ReferenceAbility>& ability) const {
+  const auto found = std::find_if(List().begin(), List().end(),
+                                  [id](const auto& item) { return item->Id() == id; });
+  ability = found == List().end() ? nullptr : *found;
+  return ability != nullptr;
+}
+
+void ReferenceAbilityBinding::Describe(Fields& fields) {
+  ReferenceBase::Describe(fields);
+  fields("ability", _ability);
+  fields("level", _level);
+}
+
+int64_t ReferenceAbilitiesBindings::GetAbilityLevel(std::string_view id) const {
+  for (const auto& binding : List()) {
+    if (binding->Ability().ReferenceId() == id) return binding->Level();
+  }
+  return 0;
+}
+
+}  // namespace vantor
