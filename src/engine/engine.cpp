@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/canvas/canvas_system.h"
+#include "engine/animation/animation_system.h"
 #include "engine/content/content.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -54,6 +55,7 @@ Engine::Engine(const EngineOptions& options)
   if (_canDraw) AddSystem<GameWindow>(options);
   AddSystem<RenderSystem>();
   AddSystem<Physics>();
+  AddSystem<AnimationSystem>();
   AddSystem<CanvasSystem>();
   AddSystem<AudioSystem>(options.sound);
 }

@@ -72,7 +72,7 @@ Task<> RunPingPong(Subject subject, Vec3 to, float time, float delay, Callback o
   if (!subject.IsLive()) co_return;
 
   const Vec3 from = subject.Read();
-  for (const Vec3 end : {to, from}) {
+  for (const Vec3& end : {to, from}) {
     co_await RunPlain(subject, end, time / 2, 0, {});
     if (!subject.IsLive()) co_return;
   }

@@ -26,7 +26,9 @@ void UIBase::Init() {
 }
 
 void UIBase::DelayedAction(float delay, std::function<void()> action) {
-  TweenAPI->Delay(delay, [self = Ref(this), action = std::move(action)] {
+  const std::string sequence = TweenAPI->CreateSequence(std::nullopt, -1);
+  TweenAPI->AppendInterval(sequence, delay);
+  TweenAPI->OnComplete(sequence, [self = Ref(this), action = std::move(action)] {
     if (self && action) action();
   });
 }
