@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <bit>
 
+#include "engine/animation/animation_system.h"
 #include "engine/audio/audio_system.h"
 #include "engine/canvas/canvas_system.h"
-#include "engine/animation/animation_system.h"
 #include "engine/content/content.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"

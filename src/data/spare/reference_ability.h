@@ -51,7 +51,8 @@ class ReferenceAbility : public ReferenceIcon {
 class ReferenceAbilities : public ReferenceList<ReferenceAbility, ReferenceType::Abilities> {
  public:
   // The first of that id.
-  bool TryGetReferenceAbility(std::string_view id, std::shared_ptr<ReferenceAbility>& ability) const;
+  bool TryGetReferenceAbility(std::string_view id,
+                              std::shared_ptr<ReferenceAbility>& ability) const;
 };
 
 // Gives an ability a level.

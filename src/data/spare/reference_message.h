@@ -8,7 +8,14 @@
 
 namespace vantor {
 
-enum class Message { None = -1, SetPage = 21, BattleMessage = 45, RequestPage = 46, UnitInstantiated = 48, ZoomPercent = 53 };
+enum class Message {
+  None = -1,
+  SetPage = 21,
+  BattleMessage = 45,
+  RequestPage = 46,
+  UnitInstantiated = 48,
+  ZoomPercent = 53
+};
 VANTOR_ENUM(Message, None, SetPage, BattleMessage, RequestPage, UnitInstantiated, ZoomPercent);
 
 // A short in-game message: its alternative texts, and which parts of its view are there.

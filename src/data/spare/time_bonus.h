@@ -44,7 +44,9 @@ class DataTimeBonus : public Data {
  public:
   using Data::Data;
 
-  std::shared_ptr<ReferenceTimeBonus> Reference() const { return ReferenceAs<ReferenceTimeBonus>(); }
+  std::shared_ptr<ReferenceTimeBonus> Reference() const {
+    return ReferenceAs<ReferenceTimeBonus>();
+  }
 
   double EndTS() const { return _endTS; }
   void SetEndTS(double timeStamp) { _endTS = timeStamp; }

@@ -23,12 +23,14 @@ Vec4 ReadKeyValue(const Source& source) {
   }
   if (source.Count() > 4) source.Fail("expected at most 4 numbers");
   Vec4 vector;
-  for (size_t i = 0; i < source.Count(); ++i) ReadPlain(source.Element(i), vector[static_cast<int>(i)]);
+  for (size_t i = 0; i < source.Count(); ++i)
+    ReadPlain(source.Element(i), vector[static_cast<int>(i)]);
   return vector;
 }
 
 Vec4 Sample(const std::vector<AnimationKey>& keys, float time, bool isStepped) {
-  const auto next = std::find_if(keys.begin(), keys.end(), [time](const auto& key) { return key.time > time; });
+  const auto next =
+      std::find_if(keys.begin(), keys.end(), [time](const auto& key) { return key.time > time; });
   if (next == keys.begin()) return next->value;
   const AnimationKey& last = *(next - 1);
   if (next == keys.end() || isStepped) return last.value;
@@ -85,7 +87,8 @@ void AnimationTrack::Apply(Node& root, float time) const {
       SetAlpha(*node, value.x);
       break;
     case AnimatedProperty::Color:
-      if (const auto graphic = node->GetComponent<Graphic>()) graphic->SetColor({value.r, value.g, value.b, value.a});
+      if (const auto graphic = node->GetComponent<Graphic>())
+        graphic->SetColor({value.r, value.g, value.b, value.a});
       break;
     case AnimatedProperty::Position:
       node->SetLocalPosition(value);

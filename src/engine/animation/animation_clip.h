@@ -13,8 +13,19 @@ namespace vantor {
 class Node;
 class Source;
 
-enum class AnimatedProperty { Alpha, Color, Position, AnchoredPosition, Rotation, Scale, Fill, Active, Enabled };
-VANTOR_ENUM(AnimatedProperty, Alpha, Color, Position, AnchoredPosition, Rotation, Scale, Fill, Active, Enabled);
+enum class AnimatedProperty {
+  Alpha,
+  Color,
+  Position,
+  AnchoredPosition,
+  Rotation,
+  Scale,
+  Fill,
+  Active,
+  Enabled
+};
+VANTOR_ENUM(AnimatedProperty, Alpha, Color, Position, AnchoredPosition, Rotation, Scale, Fill,
+            Active, Enabled);
 
 // [time, value], or [time, value, "Ease"] for how the value is reached; linear by default. A value
 // is a number (for all axes), a vector, a colour or a flag.

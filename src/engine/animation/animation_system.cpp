@@ -9,7 +9,8 @@
 namespace vantor {
 
 void AnimationSystem::Add(const Ref<Animator>& animator) {
-  if (std::find(_animators.begin(), _animators.end(), animator) == _animators.end()) _animators.push_back(animator);
+  if (std::find(_animators.begin(), _animators.end(), animator) == _animators.end())
+    _animators.push_back(animator);
 }
 
 std::vector<std::shared_ptr<Tween>> AnimationSystem::FindTweens(std::string_view id) const {
@@ -29,7 +30,9 @@ void AnimationSystem::Animate() {
   std::erase_if(_tweens, [](const auto& tween) { return !tween->IsLive(); });
 
   // An animator that an event enables runs at once, or its node would be drawn unposed for a frame.
-  const auto isRunning = [](const Ref<Animator>& animator) { return animator && animator->IsActiveAndEnabled(); };
+  const auto isRunning = [](const Ref<Animator>& animator) {
+    return animator && animator->IsActiveAndEnabled();
+  };
   for (size_t i = 0; i < _animators.size(); ++i) {
     const Ref<Animator> animator = _animators[i];
     if (isRunning(animator)) Guarded([&] { animator->Advance(Time::Delta()); });

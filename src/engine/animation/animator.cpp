@@ -74,7 +74,8 @@ void Animator::HandleDisable() {
 bool Animator::Allows(const AnimatorTransition& transition) const {
   const bool hasTrigger = !transition.trigger.empty();
   if (hasTrigger && !_triggers.contains(StringToHash(transition.trigger))) return false;
-  if (transition.from.empty() ? !hasTrigger && transition.to == _state : transition.from != _state) return false;
+  if (transition.from.empty() ? !hasTrigger && transition.to == _state : transition.from != _state)
+    return false;
   if (transition.exitTime && _clip && _time < *transition.exitTime * _clip->length) return false;
 
   for (const auto& [name, value] : transition.when) {

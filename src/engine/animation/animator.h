@@ -36,12 +36,16 @@ struct AnimatorParameter {
 // dropped, and deactivation forgets the state and all parameters.
 class Animator : public Component {
  public:
-  static constexpr int32_t StringToHash(std::string_view name) { return AnimatorParameter::Hash(name); }
+  static constexpr int32_t StringToHash(std::string_view name) {
+    return AnimatorParameter::Hash(name);
+  }
 
   void SetTrigger(AnimatorParameter parameter);
   void ResetTrigger(AnimatorParameter parameter) { _triggers.erase(parameter.hash); }
   void SetBool(AnimatorParameter parameter, bool value) { SetFloat(parameter, value ? 1 : 0); }
-  void SetInteger(AnimatorParameter parameter, int32_t value) { SetFloat(parameter, static_cast<float>(value)); }
+  void SetInteger(AnimatorParameter parameter, int32_t value) {
+    SetFloat(parameter, static_cast<float>(value));
+  }
   void SetFloat(AnimatorParameter parameter, float value);
   // 0 for one that is not set. Flags are 0 and 1.
   float GetFloat(AnimatorParameter parameter) const;

@@ -19,12 +19,14 @@ T Mix(const T& start, const T& end, float t, bool isRelative) {
 }
 
 Color Mix(const Color& start, const Color& end, float t, bool isRelative) {
-  const Vec4 mixed = Mix(Vec4(start.r, start.g, start.b, start.a), Vec4(end.r, end.g, end.b, end.a), t, isRelative);
+  const Vec4 mixed = Mix(Vec4(start.r, start.g, start.b, start.a), Vec4(end.r, end.g, end.b, end.a),
+                         t, isRelative);
   return {mixed.r, mixed.g, mixed.b, mixed.a};
 }
 
 Rect Mix(const Rect& start, const Rect& end, float t, bool isRelative) {
-  return {Mix(start.position, end.position, t, isRelative), Mix(start.size, end.size, t, isRelative)};
+  return {Mix(start.position, end.position, t, isRelative),
+          Mix(start.size, end.size, t, isRelative)};
 }
 
 RectOffset Mix(const RectOffset& start, const RectOffset& end, float t, bool isRelative) {
@@ -41,7 +43,8 @@ std::string Mix(const std::string& start, const std::string& end, float t, bool 
 }
 
 std::shared_ptr<Tween> Play(ValueTween::Starter starter, float duration) {
-  return AnimationSystem::Current().Play(std::make_shared<ValueTween>(std::move(starter), duration));
+  return AnimationSystem::Current().Play(
+      std::make_shared<ValueTween>(std::move(starter), duration));
 }
 
 }  // namespace
@@ -58,8 +61,10 @@ std::shared_ptr<Tween> Tweens::Rotate(Getter<Quat> getter, Setter<Quat> setter, 
                                       float duration, RotateMode mode) {
   const auto starter = [=](bool isRelative) -> ValueTween::Writer {
     const Quat start = getter();
-    if (mode == RotateMode::WorldAxisAdd) return [=](float t) { setter(FromEuler(degrees * t) * start); };
-    if (mode == RotateMode::LocalAxisAdd) return [=](float t) { setter(start * FromEuler(degrees * t)); };
+    if (mode == RotateMode::WorldAxisAdd)
+      return [=](float t) { setter(FromEuler(degrees * t) * start); };
+    if (mode == RotateMode::LocalAxisAdd)
+      return [=](float t) { setter(start * FromEuler(degrees * t)); };
 
     const Vec3 from = ToEuler(start);
     Vec3 turn = isRelative ? degrees : degrees - from;

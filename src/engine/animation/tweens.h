@@ -35,8 +35,8 @@ using Setter = std::function<void(T)>;
 template <class T>
 std::shared_ptr<Tween> To(Getter<T> getter, Setter<T> setter, T endValue, float duration);
 
-std::shared_ptr<Tween> Rotate(Getter<Quat> getter, Setter<Quat> setter, Vec3 degrees, float duration,
-                              RotateMode mode = RotateMode::Fast);
+std::shared_ptr<Tween> Rotate(Getter<Quat> getter, Setter<Quat> setter, Vec3 degrees,
+                              float duration, RotateMode mode = RotateMode::Fast);
 
 std::shared_ptr<Sequence> CreateSequence();
 

@@ -26,7 +26,8 @@ void UIButtonLockClick::Construct(const Ref<IWindowsService>& windowsService) {
 void UIButtonLockClick::ClickProcess() {
   const std::string& name = GetNode().Name();
   if (_windowsService) return _windowsService->SetInputState(false, _delay, name + " Click");
-  Log::Error("### Button " + ExtensionMethods::Color(name, LogColor::kRed) + " has no WindowService");
+  Log::Error("### Button " + ExtensionMethods::Color(name, LogColor::kRed) +
+             " has no WindowService");
 }
 
 Ref<Button> UIButtonLockClick::CurrentButton() const { return GetNode().GetComponent<Button>(); }
@@ -42,7 +43,8 @@ void UIButtonLockClick::HandleEnable() {
 }
 
 void UIButtonLockClick::HandleUpdate() {
-  if (Input::Current().WasKeyPressed(_debugKey) && CurrentButton()->CanAct()) CurrentButton()->Click();
+  if (Input::Current().WasKeyPressed(_debugKey) && CurrentButton()->CanAct())
+    CurrentButton()->Click();
 }
 
 void UIButtonClickSound::Construct(const Ref<SoundContainersService>& soundContainersService) {
@@ -58,7 +60,8 @@ Ref<Button> UIButtonClickSound::CurrentButton() const { return GetNode().GetComp
 void UIButtonClickSound::Describe(Fields& fields) { fields("soundEvent", _soundEvent); }
 
 void UIButtonClickSound::Subscribe() {
-  if (!_clicked.IsActive()) _clicked = CurrentButton()->OnClick.Add(this, &UIButtonClickSound::PlaySound);
+  if (!_clicked.IsActive())
+    _clicked = CurrentButton()->OnClick.Add(this, &UIButtonClickSound::PlaySound);
 }
 
 void UIToggleClickSound::PlaySound(bool on) {
@@ -68,7 +71,9 @@ void UIToggleClickSound::PlaySound(bool on) {
 
 Ref<Toggle> UIToggleClickSound::CurrentToggle() const { return GetNode().GetComponent<Toggle>(); }
 
-void UIToggleClickSound::Describe(Fields& fields) { fields("soundOnButtonClick", _soundOnButtonClick); }
+void UIToggleClickSound::Describe(Fields& fields) {
+  fields("soundOnButtonClick", _soundOnButtonClick);
+}
 
 void UIToggleClickSound::HandleStart() {
   _changed = CurrentToggle()->OnValueChanged.Add(this, &UIToggleClickSound::PlaySound);

@@ -7,8 +7,40 @@ namespace vantor {
 class EventTrigger;
 struct PointerEvent;
 
-enum class ButtonKey { None = -1, Fire1, Fire2, Jump, Sit, Use, SwitchCamera, Tab, Cancel, Grenade, Turret, LightItems, DropWeapon, WeaponSlot0, WeaponSlot1, LeftArrow, RightArrow, Return, Reload, Cursor, Sprint, Walk, Space, Inventory = 51, F1 = 101, F8 = 108, F9, F10, F11 };
-VANTOR_ENUM(ButtonKey, None, Fire1, Fire2, Jump, Sit, Use, SwitchCamera, Tab, Cancel, Grenade, Turret, LightItems, DropWeapon, WeaponSlot0, WeaponSlot1, LeftArrow, RightArrow, Return, Reload, Cursor, Sprint, Walk, Space, Inventory, F1, F8, F9, F10, F11);
+enum class ButtonKey {
+  None = -1,
+  Fire1,
+  Fire2,
+  Jump,
+  Sit,
+  Use,
+  SwitchCamera,
+  Tab,
+  Cancel,
+  Grenade,
+  Turret,
+  LightItems,
+  DropWeapon,
+  WeaponSlot0,
+  WeaponSlot1,
+  LeftArrow,
+  RightArrow,
+  Return,
+  Reload,
+  Cursor,
+  Sprint,
+  Walk,
+  Space,
+  Inventory = 51,
+  F1 = 101,
+  F8 = 108,
+  F9,
+  F10,
+  F11
+};
+VANTOR_ENUM(ButtonKey, None, Fire1, Fire2, Jump, Sit, Use, SwitchCamera, Tab, Cancel, Grenade,
+            Turret, LightItems, DropWeapon, WeaponSlot0, WeaponSlot1, LeftArrow, RightArrow, Return,
+            Reload, Cursor, Sprint, Walk, Space, Inventory, F1, F8, F9, F10, F11);
 
 // An on-screen button that stands for a key, and reports going down and coming up.
 class UIButtonInput : public UIButtonBase {

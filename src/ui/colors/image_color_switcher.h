@@ -12,7 +12,16 @@ namespace vantor {
 
 class Image;
 
-enum class ObjectState { None, Enabled, Disabled, Hidden, Selected, Unselected, Destroyed, Created };
+enum class ObjectState {
+  None,
+  Enabled,
+  Disabled,
+  Hidden,
+  Selected,
+  Unselected,
+  Destroyed,
+  Created
+};
 VANTOR_ENUM(ObjectState, None, Enabled, Disabled, Hidden, Selected, Unselected, Destroyed, Created);
 
 class StateColor {

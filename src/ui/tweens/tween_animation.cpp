@@ -19,10 +19,14 @@ struct Property {
   void (Node::*write)(Vec3);
 };
 
-constexpr Property kScale = {[](const Node& node) { return node.LocalScale(); }, &Node::SetLocalScale};
-constexpr Property kAngles = {[](const Node& node) { return node.LocalEulerAngles(); }, &Node::SetLocalEulerAngles};
-constexpr Property kLocalPosition = {[](const Node& node) { return node.LocalPosition(); }, &Node::SetLocalPosition};
-constexpr Property kWorldPosition = {[](const Node& node) { return node.Position(); }, &Node::SetPosition};
+constexpr Property kScale = {[](const Node& node) { return node.LocalScale(); },
+                             &Node::SetLocalScale};
+constexpr Property kAngles = {[](const Node& node) { return node.LocalEulerAngles(); },
+                              &Node::SetLocalEulerAngles};
+constexpr Property kLocalPosition = {[](const Node& node) { return node.LocalPosition(); },
+                                     &Node::SetLocalPosition};
+constexpr Property kWorldPosition = {[](const Node& node) { return node.Position(); },
+                                     &Node::SetPosition};
 
 // One property of one node, and the token that calls its tween off.
 struct Subject {
@@ -136,27 +140,33 @@ TweenAnimation& TweenAnimation::OfComponents() {
   return engine;
 }
 
-Task<> TweenAnimation::TweenScale(Ref<Node> node, CancellationToken token, Vec3 to, float time, float delay, Callback onEndCallback) {
+Task<> TweenAnimation::TweenScale(Ref<Node> node, CancellationToken token, Vec3 to, float time,
+                                  float delay, Callback onEndCallback) {
   return RunPlain({node, kScale, token}, to, time, delay, std::move(onEndCallback));
 }
 
-Task<> TweenAnimation::TweenScalePingPong(Ref<Node> node, CancellationToken token, Vec3 to, float time, float delay, Callback onEndCallback) {
+Task<> TweenAnimation::TweenScalePingPong(Ref<Node> node, CancellationToken token, Vec3 to,
+                                          float time, float delay, Callback onEndCallback) {
   return RunPingPong({node, kScale, token}, to, time, delay, std::move(onEndCallback));
 }
 
-Task<> TweenAnimation::TweenPosition(Ref<Node> node, CancellationToken token, Vec3 to, float time, float delay, Callback onEndCallback) {
+Task<> TweenAnimation::TweenPosition(Ref<Node> node, CancellationToken token, Vec3 to, float time,
+                                     float delay, Callback onEndCallback) {
   return RunPlain({node, kWorldPosition, token}, to, time, delay, std::move(onEndCallback));
 }
 
-Task<> TweenAnimation::TweenPositionPingPong(Ref<Node> node, CancellationToken token, Vec3 to, float time, float delay, Callback onEndCallback) {
+Task<> TweenAnimation::TweenPositionPingPong(Ref<Node> node, CancellationToken token, Vec3 to,
+                                             float time, float delay, Callback onEndCallback) {
   return RunPingPong({node, kWorldPosition, token}, to, time, delay, std::move(onEndCallback));
 }
 
-Task<> TweenAnimation::TweenRotation(Ref<Node> node, CancellationToken token, Vec3 to, float time, float delay, Callback onEndCallback) {
+Task<> TweenAnimation::TweenRotation(Ref<Node> node, CancellationToken token, Vec3 to, float time,
+                                     float delay, Callback onEndCallback) {
   return RunPlain({node, kAngles, token}, to, time, delay, std::move(onEndCallback));
 }
 
-Task<> TweenAnimation::TweenRotationPingPong(Ref<Node> node, CancellationToken token, Vec3 to, float time, float delay, Callback onEndCallback) {
+Task<> TweenAnimation::TweenRotationPingPong(Ref<Node> node, CancellationToken token, Vec3 to,
+                                             float time, float delay, Callback onEndCallback) {
   return RunPingPong({node, kAngles, token}, to, time, delay, std::move(onEndCallback));
 }
 
@@ -168,7 +178,8 @@ void TweenAnimation::Tween(const Ref<Node>& node, Callback onEndCallback, TweenP
   if (!node) return Log::Exception(ArgumentNullError("transform"));
 
   const CancellationSource source;
-  const Cycles plan = {parameter, start, target, time, delay, mode, cycles == 0 ? 1 : cycles, callbackOnFinish};
+  const Cycles plan = {parameter,       start, target, time, delay, mode, cycles == 0 ? 1 : cycles,
+                       callbackOnFinish};
   Task<> tween = RunCycles({node, *property, source.Token()}, plan, std::move(onEndCallback));
   _tasks.Run(LaunchTask(node->Id(), source, std::move(tween)));
 }

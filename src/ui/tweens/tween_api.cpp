@@ -24,7 +24,9 @@ std::shared_ptr<Sequence> FindSequence(const std::string& id) {
 
 // One of a node's vectors, as a tween reads and writes it.
 struct Channel {
-  TweenPtr To(Vec3 end, float duration) const { return Tweens::To<Vec3>(read, write, end, duration); }
+  TweenPtr To(Vec3 end, float duration) const {
+    return Tweens::To<Vec3>(read, write, end, duration);
+  }
 
   TweenPtr To(int axis, float end, float duration) const {
     const auto writeAxis = [*this, axis](float value) {
@@ -41,39 +43,48 @@ struct Channel {
 
 Channel PositionOf(const Ref<Node>& node, bool snapping) {
   return {[node] { return node->LocalPosition(); },
-          [node, snapping](Vec3 value) { node->SetLocalPosition(snapping ? glm::roundEven(value) : value); }};
+          [node, snapping](Vec3 value) {
+            node->SetLocalPosition(snapping ? glm::roundEven(value) : value);
+          }};
 }
 
 Channel ScaleOf(const Ref<Node>& node) {
-  return {[node] { return node->LocalScale(); }, [node](Vec3 value) { node->SetLocalScale(value); }};
+  return {[node] { return node->LocalScale(); },
+          [node](Vec3 value) { node->SetLocalScale(value); }};
 }
 
 }  // namespace
 
 TweenAPI::TweenAPI() = default;
 
-void TweenAPI::Tween(const Ref<Node>& node, Action onEndCallback, TweenParameter parameter, Vec3 start, Vec3 target, float time, float delay, TweenMode, int32_t, bool) {
+void TweenAPI::Tween(const Ref<Node>& node, Action onEndCallback, TweenParameter parameter,
+                     Vec3 start, Vec3 target, float time, float delay, TweenMode, int32_t, bool) {
   if (parameter != TweenParameter::Scale && parameter != TweenParameter::Position) return;
-  const Channel channel = parameter == TweenParameter::Scale ? ScaleOf(node) : PositionOf(node, false);
+  const Channel channel =
+      parameter == TweenParameter::Scale ? ScaleOf(node) : PositionOf(node, false);
   channel.write(start);
   const std::string id = Register(*channel.To(target, time));
   SetDelay(id, delay);
   OnComplete(id, std::move(onEndCallback));
 }
 
-std::string TweenAPI::LocalMove(const Ref<Node>& target, Vec3 endValue, float duration, bool snapping) {
+std::string TweenAPI::LocalMove(const Ref<Node>& target, Vec3 endValue, float duration,
+                                bool snapping) {
   return Register(*PositionOf(target, snapping).To(endValue, duration));
 }
 
-std::string TweenAPI::LocalMoveX(const Ref<Node>& target, float endValue, float duration, bool snapping) {
+std::string TweenAPI::LocalMoveX(const Ref<Node>& target, float endValue, float duration,
+                                 bool snapping) {
   return Register(*PositionOf(target, snapping).To(kX, endValue, duration));
 }
 
-std::string TweenAPI::LocalMoveY(const Ref<Node>& target, float endValue, float duration, bool snapping) {
+std::string TweenAPI::LocalMoveY(const Ref<Node>& target, float endValue, float duration,
+                                 bool snapping) {
   return Register(*PositionOf(target, snapping).To(kY, endValue, duration));
 }
 
-std::string TweenAPI::LocalMoveZ(const Ref<Node>& target, float endValue, float duration, bool snapping) {
+std::string TweenAPI::LocalMoveZ(const Ref<Node>& target, float endValue, float duration,
+                                 bool snapping) {
   return Register(*PositionOf(target, snapping).To(kZ, endValue, duration));
 }
 
@@ -93,13 +104,15 @@ std::string TweenAPI::ScaleToZ(const Ref<Node>& target, float endValue, float du
   return Register(*ScaleOf(target).To(kZ, endValue, duration));
 }
 
-std::string TweenAPI::RotateTo(const Ref<Node>& target, Vec3 endValue, float duration, RotateMode mode) {
+std::string TweenAPI::RotateTo(const Ref<Node>& target, Vec3 endValue, float duration,
+                               RotateMode mode) {
   const auto read = [target] { return target->Rotation(); };
   const auto write = [target](Quat value) { target->SetRotation(value); };
   return Register(*Tweens::Rotate(read, write, endValue, duration, mode));
 }
 
-std::string TweenAPI::LocalRotateTo(const Ref<Node>& target, Vec3 endValue, float duration, RotateMode mode) {
+std::string TweenAPI::LocalRotateTo(const Ref<Node>& target, Vec3 endValue, float duration,
+                                    RotateMode mode) {
   const auto read = [target] { return target->LocalRotation(); };
   const auto write = [target](Quat value) { target->SetLocalRotation(value); };
   return Register(*Tweens::Rotate(read, write, endValue, duration, mode));

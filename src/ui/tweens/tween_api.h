@@ -21,28 +21,39 @@ class ITweenAnimation {
   virtual ~ITweenAnimation() = default;
 
   // Sets a local scale or position to `start` and tweens it once; other parameters do nothing.
-  virtual void Tween(const Ref<Node>& node, Action onEndCallback, TweenParameter parameter, Vec3 start, Vec3 target, float time, float delay, TweenMode mode, int32_t cycles, bool callbackOnFinish) = 0;
+  virtual void Tween(const Ref<Node>& node, Action onEndCallback, TweenParameter parameter,
+                     Vec3 start, Vec3 target, float time, float delay, TweenMode mode,
+                     int32_t cycles, bool callbackOnFinish) = 0;
   // Tweens are known by id and not by node, so this finds nothing to stop.
   virtual void Stop(const Ref<Node>&) {}
 
   // Each of these makes a tween and gives its new id. See Tweens::To for the types.
   template <class T>
-  std::string To(std::type_identity_t<Tweens::Getter<T>> getter, std::type_identity_t<Tweens::Setter<T>> setter, T endValue, float duration) {
-    return Register(*Tweens::To<T>(std::move(getter), std::move(setter), std::move(endValue), duration));
+  std::string To(std::type_identity_t<Tweens::Getter<T>> getter,
+                 std::type_identity_t<Tweens::Setter<T>> setter, T endValue, float duration) {
+    return Register(
+        *Tweens::To<T>(std::move(getter), std::move(setter), std::move(endValue), duration));
   }
-  std::string To(Tweens::Getter<Quat> getter, Tweens::Setter<Quat> setter, Vec3 degrees, float duration) {
+  std::string To(Tweens::Getter<Quat> getter, Tweens::Setter<Quat> setter, Vec3 degrees,
+                 float duration) {
     return Register(*Tweens::Rotate(std::move(getter), std::move(setter), degrees, duration));
   }
-  virtual std::string LocalMove(const Ref<Node>& target, Vec3 endValue, float duration, bool snapping) = 0;
-  virtual std::string LocalMoveX(const Ref<Node>& target, float endValue, float duration, bool snapping) = 0;
-  virtual std::string LocalMoveY(const Ref<Node>& target, float endValue, float duration, bool snapping) = 0;
-  virtual std::string LocalMoveZ(const Ref<Node>& target, float endValue, float duration, bool snapping) = 0;
+  virtual std::string LocalMove(const Ref<Node>& target, Vec3 endValue, float duration,
+                                bool snapping) = 0;
+  virtual std::string LocalMoveX(const Ref<Node>& target, float endValue, float duration,
+                                 bool snapping) = 0;
+  virtual std::string LocalMoveY(const Ref<Node>& target, float endValue, float duration,
+                                 bool snapping) = 0;
+  virtual std::string LocalMoveZ(const Ref<Node>& target, float endValue, float duration,
+                                 bool snapping) = 0;
   virtual std::string ScaleTo(const Ref<Node>& target, Vec3 endValue, float duration) = 0;
   virtual std::string ScaleToX(const Ref<Node>& target, float endValue, float duration) = 0;
   virtual std::string ScaleToY(const Ref<Node>& target, float endValue, float duration) = 0;
   virtual std::string ScaleToZ(const Ref<Node>& target, float endValue, float duration) = 0;
-  virtual std::string RotateTo(const Ref<Node>& target, Vec3 endValue, float duration, RotateMode mode) = 0;
-  virtual std::string LocalRotateTo(const Ref<Node>& target, Vec3 endValue, float duration, RotateMode mode) = 0;
+  virtual std::string RotateTo(const Ref<Node>& target, Vec3 endValue, float duration,
+                               RotateMode mode) = 0;
+  virtual std::string LocalRotateTo(const Ref<Node>& target, Vec3 endValue, float duration,
+                                    RotateMode mode) = 0;
 
   // An empty sequence of that id; with intID, of that id, "_" and a new one.
   virtual std::string CreateSequence(const std::string& id, bool intID) = 0;
@@ -79,17 +90,25 @@ class TweenAPI final : public Object, public ITweenAnimation {
  public:
   TweenAPI();
 
-  void Tween(const Ref<Node>& node, Action onEndCallback, TweenParameter parameter, Vec3 start, Vec3 target, float time, float delay, TweenMode mode, int32_t cycles, bool callbackOnFinish) override;
-  std::string LocalMove(const Ref<Node>& target, Vec3 endValue, float duration, bool snapping) override;
-  std::string LocalMoveX(const Ref<Node>& target, float endValue, float duration, bool snapping) override;
-  std::string LocalMoveY(const Ref<Node>& target, float endValue, float duration, bool snapping) override;
-  std::string LocalMoveZ(const Ref<Node>& target, float endValue, float duration, bool snapping) override;
+  void Tween(const Ref<Node>& node, Action onEndCallback, TweenParameter parameter, Vec3 start,
+             Vec3 target, float time, float delay, TweenMode mode, int32_t cycles,
+             bool callbackOnFinish) override;
+  std::string LocalMove(const Ref<Node>& target, Vec3 endValue, float duration,
+                        bool snapping) override;
+  std::string LocalMoveX(const Ref<Node>& target, float endValue, float duration,
+                         bool snapping) override;
+  std::string LocalMoveY(const Ref<Node>& target, float endValue, float duration,
+                         bool snapping) override;
+  std::string LocalMoveZ(const Ref<Node>& target, float endValue, float duration,
+                         bool snapping) override;
   std::string ScaleTo(const Ref<Node>& target, Vec3 endValue, float duration) override;
   std::string ScaleToX(const Ref<Node>& target, float endValue, float duration) override;
   std::string ScaleToY(const Ref<Node>& target, float endValue, float duration) override;
   std::string ScaleToZ(const Ref<Node>& target, float endValue, float duration) override;
-  std::string RotateTo(const Ref<Node>& target, Vec3 endValue, float duration, RotateMode mode) override;
-  std::string LocalRotateTo(const Ref<Node>& target, Vec3 endValue, float duration, RotateMode mode) override;
+  std::string RotateTo(const Ref<Node>& target, Vec3 endValue, float duration,
+                       RotateMode mode) override;
+  std::string LocalRotateTo(const Ref<Node>& target, Vec3 endValue, float duration,
+                            RotateMode mode) override;
   std::string CreateSequence(const std::string& id, bool intID) override;
   std::string CreateSequence(const IdList& tweens, int32_t loops) override;
   std::string CreateSequenceComplex(const IdList& tweens, int32_t loops) override;

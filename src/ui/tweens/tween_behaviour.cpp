@@ -26,7 +26,8 @@ void TweenBase::Play(TweenParameter parameter, Vec3 start, Vec3 target) {
   const auto raiseEnd = [self = Ref(this)] {
     if (self) self->OnEndTween.Raise();
   };
-  TweenExtensions::Tween(_transform, raiseEnd, parameter, start, target, _time, _delay, _mode, _cycles, false);
+  TweenExtensions::Tween(_transform, raiseEnd, parameter, start, target, _time, _delay, _mode,
+                         _cycles, false);
 }
 
 bool TweenScale::Start() {

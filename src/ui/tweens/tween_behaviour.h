@@ -11,7 +11,8 @@ namespace vantor {
 
 class Image;
 
-// Authored settings of one tween. To play, they need "use", a "transform" and a "delay" of 0 or more.
+// Authored settings of one tween. To play, they need "use", a "transform" and a "delay" of 0 or
+// more.
 class TweenBase : public Authored {
  public:
   Event<> OnEndTween;

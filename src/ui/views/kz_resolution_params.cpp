@@ -30,15 +30,23 @@ KzResolutionParams::KzResolutionParams(Vec2 screen, Vec2 reference, const Ref<Ca
   expectedHeightPercent = static_cast<float>(expectedHeight) / current.y;
 }
 
-float KzResolutionParams::difWidth() const { return Matches(0) ? previous.x / current.x : matchHeightDifWidth; }
-
-float KzResolutionParams::difHeight() const { return Matches(1) ? previous.y / current.y : matchWidthDifHeight; }
-
-std::string KzResolutionParams::ToString() const {
-  return Format("<color=brown> Resolution {0}, expectedWidth: {1}({2}%), clampedX {3}, height to fit: {4} </color>",
-                current, proportionalWidth, differencePercent, clampedX, fitInHeight);
+float KzResolutionParams::difWidth() const {
+  return Matches(0) ? previous.x / current.x : matchHeightDifWidth;
 }
 
-bool KzResolutionParams::Matches(float factor) const { return canvasScaler && canvasScaler->Match() == factor; }
+float KzResolutionParams::difHeight() const {
+  return Matches(1) ? previous.y / current.y : matchWidthDifHeight;
+}
+
+std::string KzResolutionParams::ToString() const {
+  return Format(
+      "<color=brown> Resolution {0}, expectedWidth: {1}({2}%), clampedX {3}, height to fit: {4} "
+      "</color>",
+      current, proportionalWidth, differencePercent, clampedX, fitInHeight);
+}
+
+bool KzResolutionParams::Matches(float factor) const {
+  return canvasScaler && canvasScaler->Match() == factor;
+}
 
 }  // namespace vantor

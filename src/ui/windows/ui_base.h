@@ -32,7 +32,9 @@ class UIBase : public Component {
   static inline Event<float> OnColorChanged;
 
   static void ToHangar(Page page) { OnToHangarClicked.Raise(page); }
-  static void ColorBought(const std::shared_ptr<DataColorVantor>& color) { OnColorBought.Raise(color); }
+  static void ColorBought(const std::shared_ptr<DataColorVantor>& color) {
+    OnColorBought.Raise(color);
+  }
   static void ColorChange(float cost) { OnColorChanged.Raise(cost); }
 
   // Runs on waking, and may be called before that.

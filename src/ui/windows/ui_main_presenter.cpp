@@ -19,7 +19,9 @@ UIMainPresenter::UIMainPresenter(const Ref<UIMain>& view, IWindowsService& windo
     : _view(ServiceExtensions::ThrowIfNull(view)),
       _uiDisabled(windowsService.OnUIDisabled.Add(this, &UIMainPresenter::OnUIDisabledHandler)),
       _pageHide(windowsService.OnPageHide.Add(
-          [this](WindowPresenter& presenter, const Ref<Window>& window) { DisablePage(presenter, window); })) {
+          [this](WindowPresenter& presenter, const Ref<Window>& window) {
+            DisablePage(presenter, window);
+          })) {
   for (const WindowSettings& settings : Require(config).Windows) {
     for (const Page page : settings.Pages) _windows[page].push_back(settings.Window);
   }
@@ -76,7 +78,8 @@ void UIMainPresenter::SetInputState(bool state, float time, const std::string&) 
   if (!state && time > 0) _inputLock.Run(OffInputTemporary(time));
 }
 
-std::unique_ptr<WindowPresenter> UIMainPresenter::CreatePresenter(Page, const Ref<Window>& windowTemplate) {
+std::unique_ptr<WindowPresenter> UIMainPresenter::CreatePresenter(
+    Page, const Ref<Window>& windowTemplate) {
   return Instantiate(windowTemplate, {_view->Root()})->GetPresenter();
 }
 
@@ -87,7 +90,9 @@ void UIMainPresenter::EnablePage(const ValueList& parameters, WindowPresenter& p
   presenter.RequestShow(parameters);
 }
 
-void UIMainPresenter::DisablePage(WindowPresenter& presenter) { DisablePage(presenter, presenter.View()); }
+void UIMainPresenter::DisablePage(WindowPresenter& presenter) {
+  DisablePage(presenter, presenter.View());
+}
 
 void UIMainPresenter::DisablePage(WindowPresenter& presenter, const Ref<Window>& window) {
   presenter.RequestHide();

@@ -102,7 +102,8 @@ void Window::Describe(Fields& fields) {
 
 void Window::HandleStart() {
   HasAnimator = _animator && _animator->IsEnabled();
-  if (_closeWindowButton) _closeClicked = _closeWindowButton->OnClick.Add(this, &Window::OnCloseWindowClick);
+  if (_closeWindowButton)
+    _closeClicked = _closeWindowButton->OnClick.Add(this, &Window::OnCloseWindowClick);
 }
 
 void Window::FinishClosing() {

@@ -53,7 +53,8 @@ void WindowPresenter::Construct(const WindowServices& services, const Ref<IWindo
   _adButtonFactory = std::move(adButtonFactory);
 }
 
-WindowPresenter::WindowPresenter(const Ref<Window>& view) : _view(ServiceExtensions::ThrowIfNull(view)) {
+WindowPresenter::WindowPresenter(const Ref<Window>& view)
+    : _view(ServiceExtensions::ThrowIfNull(view)) {
   _viewSubscriptions += _view->OnUnpaused.Add(this, &WindowPresenter::OnUnpausedHandler);
   _viewSubscriptions += _view->OnClosed.Add([this](bool immediate) { RequestHide(immediate); });
   _viewSubscriptions += _view->OnOpened.Add(this, &WindowPresenter::RequestShow);
@@ -77,7 +78,9 @@ void WindowPresenter::RequestHide(bool immediate) {
   AfterHide();
 }
 
-void WindowPresenter::AfterShow(const ValueList&) { PlayAt(_view->SoundShowGetter(), _view->GetNode()); }
+void WindowPresenter::AfterShow(const ValueList&) {
+  PlayAt(_view->SoundShowGetter(), _view->GetNode());
+}
 
 void WindowPresenter::AfterHide() { PlayAt(_view->SoundHideGetter(), _view->GetNode()); }
 
@@ -97,10 +100,13 @@ void WindowPresenter::OnPageOnRequest(Page page) { IWindowsService::Instance->On
 void WindowPresenter::OnUnpausedHandler() { IWindowsService::Instance->OnUnpause(); }
 
 void WindowPresenter::FillDataInUIElements() {
-  for (const auto& button : _view->UIButtonsLockClick()) button->Construct(IWindowsService::Instance);
-  for (const auto& button : _view->UIButtonsClickSounds()) button->Construct(SoundContainersService);
+  for (const auto& button : _view->UIButtonsLockClick())
+    button->Construct(IWindowsService::Instance);
+  for (const auto& button : _view->UIButtonsClickSounds())
+    button->Construct(SoundContainersService);
   for (const auto& button : _view->UIButtonsAds()) _adsButtons.push_back(_adButtonFactory(button));
-  for (const auto& drawer : _view->ReferenceDrawers()) drawer->Construct(*DataService, *ReferencesService);
+  for (const auto& drawer : _view->ReferenceDrawers())
+    drawer->Construct(*DataService, *ReferencesService);
 }
 
 void WindowPresenter::Leave(const ValueList& parameters) {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "foundations/statics/component_base.h"
 #include "foundations/static_config.h"
+#include "foundations/statics/component_base.h"
 #include "foundations/types/page.h"
 
 namespace vantor {
