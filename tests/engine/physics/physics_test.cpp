@@ -332,6 +332,18 @@ TEST_F(PhysicsTest, ABodyTakesTheShapeOfItsCurrentModel) {
   EXPECT_NEAR(height(), 0.5f, 0.01f);
 }
 
+TEST_F(PhysicsTest, AMeshIsAHullOnABodyAndTrianglesAsScenery) {
+  const std::string cube = R"("MeshCollider": {"mesh": "Models/Props/cube"})";
+  Add("Ground", "Bridge", {0, -1, 0}, cube).node->SetLocalScale({50, 2, 50});
+  const Thing crate = Add("Crate", "Obstacles", {1, 3, 2}, cube + R"(, "RigidBody": {})");
+
+  _harness.RunSeconds(3);
+
+  EXPECT_THAT(crate.probe->heard, ElementsAre("hit Ground"));
+  EXPECT_NEAR(crate.node->Position().y, 0.5f, 0.05f);
+  EXPECT_NEAR(Physics::Raycast({{9, -1, 0}, kUp}, 5).value().distance, 1, 1e-3f) << "not hollow";
+}
+
 TEST_F(PhysicsTest, ARayFindsTheClosestColliderOnItsLayers) {
   const Thing ground = AddGround();
   ground.node->SetEulerAngles({-10, 0, 0});
