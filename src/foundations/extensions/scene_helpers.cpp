@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/animation/animator.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/render/camera.h"
 
 namespace vantor {
@@ -58,6 +60,11 @@ std::vector<Ref<Node>> FindRecursivelyArray(const Ref<Node>& node, std::string_v
     found.insert(found.end(), below.begin(), below.end());
   }
   return found;
+}
+
+void DisableUI(Node& node) {
+  if (const auto animator = node.GetComponent<Animator>()) animator->SetEnabled(false);
+  if (const auto group = node.GetComponent<CanvasGroup>()) group->SetAlpha(0);
 }
 
 float AngleSigned(Vec3 v1, Vec3 v2, Vec3 n) {
