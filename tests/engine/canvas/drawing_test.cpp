@@ -82,6 +82,16 @@ TEST_F(CanvasDrawing, ClipsGroupsAndSortingOrdersApplyToWholeSubtrees) {
   EXPECT_TRUE(Is(kBlue, 55, 0));
 }
 
+TEST_F(CanvasDrawing, ParticlesAreDrawnInTheirPlaceInTheHierarchy) {
+  Show(R"(
+    {"components": {"ParticleSystem": {"space": "Interface", "burst": 1, "speed": 0, "size": 100,
+                                       "colors": ["#F00"]}}},
+    {"components": {"RectTransform": {"size": [20, 20]}, "Image": {"color": "#00F"}}})");
+  _shot = TakeScreenshot();
+  EXPECT_TRUE(Is(kBlue, 0, 0));
+  EXPECT_TRUE(Is(kRed, 15, 0));
+}
+
 TEST_F(CanvasDrawing, ATextureIsShownUpright) {
   Bitmap halves({1, 16}, kBlue);
   std::fill_n(halves.pixels.begin(), 8, kRed);
