@@ -134,8 +134,9 @@ void PlayerService::LevelChangedHandler(const Ref<LevelVantor>& level) {
 
 Task<> PlayerService::SpawnPlayer(Ref<LevelVantor> level) {
   DataService& data = _services.data;
+  // Should the level go meanwhile, the next one starts this task afresh.
   co_await WaitUntil([&] {
-    return _services.config->PlayerLogicTemplate() && data.Units() && data.CurrentUnit();
+    return level && _services.config->PlayerLogicTemplate() && data.Units() && data.CurrentUnit();
   });
 
   CreateCar();

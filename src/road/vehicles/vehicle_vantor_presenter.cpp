@@ -109,6 +109,7 @@ void VehicleVantorPresenter::SetSettings(const Settings& settings) {
 }
 
 void VehicleVantorPresenter::SetPlayerModel(const Ref<Node>& model) {
+  TryToConstructComponent<VehicleAnimatorController>(*model);
   TryToConstructComponent<VehicleEffectController>(*model);
   BindModel(*model);
   OnPlayerModelSet.Raise(model);
