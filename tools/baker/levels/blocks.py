@@ -12,6 +12,7 @@ from baker.levels.route import Stretch
 from baker.levels.site import LANE_WIDTH, PLAYER_LINE, Crossway, Height, Site
 from baker.levels.streets import MAIN_HALF_WIDTH, PAVEMENT_WIDTH
 from baker.source import Source
+from baker.template import node
 
 _SIDES = {"left": -1, "right": 1}
 _TRAFFIC_KEYS = ("from", "speed", "every", "group", "pause")
@@ -233,12 +234,15 @@ class Jump(Block):
 
     def _add_ramp(self, site: Site, middle: Frame) -> None:
         pitch = -math.degrees(math.atan2(self._RAMP_HEIGHT, self._RAMP_LENGTH))
-        length, thickness = math.hypot(self._RAMP_HEIGHT, self._RAMP_LENGTH), 0.6
-        surface = Pose.of(middle.position(self._RAMP_HEIGHT / 2), (pitch, 0, 0))
-        site.draw(placed(site.library.mesh("ramp"), surface))
-        (centre,) = surface.apply([(0, -thickness / 2, 0)])
-        size = (2 * MAIN_HALF_WIDTH, thickness, length)
-        site.add_box("Ramp", "Bridge", centre, size, pitch)
+        centre, turn = middle.position(self._RAMP_HEIGHT / 2), (pitch, 0, 0)
+        site.draw(placed(site.library.mesh("ramp"), Pose.of(centre, turn)))
+
+        # A bare quad: a box's far end would catch the car's tilt ray and throw its nose down.
+        site.colliders.append(node(
+            "Ramp", layer="Bridge", position=centre, rotation=turn,
+            scale=(2 * MAIN_HALF_WIDTH, 1, math.hypot(self._RAMP_HEIGHT, self._RAMP_LENGTH)),
+            components={"MeshCollider": {"mesh": "Models/Props/quad"}},
+        ))
 
 
 class Finish(Block):

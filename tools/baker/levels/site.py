@@ -130,8 +130,8 @@ class Site:
         pose = {"position": frame.position(), "rotation": (0, frame.heading, 0)}
         return self.add_actor(kind, roster, include=template, **pose)
 
-    def add_box(self, name: str, layer: str, centre: Vec3, size: Vec3, pitch: float = 0) -> None:
+    def add_box(self, name: str, layer: str, centre: Vec3, size: Vec3) -> None:
         """Fixed ground, or on the Death layer a trigger."""
         collider = {"size": size, "isTrigger": layer == "Death"}
-        pose = {"position": centre, "rotation": (pitch, 0, 0)}
-        self.colliders.append(node(name, layer=layer, components={"BoxCollider": collider}, **pose))
+        components = {"BoxCollider": collider}
+        self.colliders.append(node(name, layer=layer, position=centre, components=components))
