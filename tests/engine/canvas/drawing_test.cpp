@@ -85,7 +85,7 @@ TEST_F(CanvasDrawing, ClipsGroupsAndSortingOrdersApplyToWholeSubtrees) {
 TEST_F(CanvasDrawing, ParticlesAreDrawnInTheirPlaceInTheHierarchy) {
   Show(R"(
     {"components": {"ParticleSystem": {"space": "Interface", "burst": 1, "speed": 0, "size": 100,
-                                       "colors": ["#F00"]}}},
+                                       "colors": ["#F00"], "material": {}}}},
     {"components": {"RectTransform": {"size": [20, 20]}, "Image": {"color": "#00F"}}})");
   _shot = TakeScreenshot();
   EXPECT_TRUE(Is(kBlue, 0, 0));
