@@ -2,6 +2,7 @@
 
 #include "engine/animation/animation_system.h"
 #include "engine/scene/node.h"
+#include "ui/views/kz_animation.h"
 
 namespace vantor {
 
@@ -55,7 +56,7 @@ Channel ScaleOf(const Ref<Node>& node) {
 
 }  // namespace
 
-TweenAPI::TweenAPI() = default;
+TweenAPI::TweenAPI() { KzAnimation::Construct(this); }
 
 void TweenAPI::Tween(const Ref<Node>& node, Action onEndCallback, TweenParameter parameter,
                      Vec3 start, Vec3 target, float time, float delay, TweenMode, int32_t, bool) {
