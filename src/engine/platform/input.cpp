@@ -21,6 +21,7 @@ void Input::FeedKey(Key key, bool isDown) {
 }
 
 void Input::BeginFrame() {
+  _wasCaptured = _captures > 0;
   std::erase_if(_pointers, [](const Pointer& pointer) { return !pointer.isDown; });
   for (Pointer& pointer : _pointers) {
     pointer.wasPressed = false;

@@ -59,13 +59,20 @@ struct Pointer {
 class Input : public EngineOwned<Input> {
  public:
   // The pointers that are down or were released in this frame, oldest first.
-  const std::vector<Pointer>& Pointers() const { return _pointers; }
+  const std::vector<Pointer>& Pointers() const { return IsCaptured() ? _noPointers : _pointers; }
   Vec2 MousePosition() const { return _mousePosition; }
   float Wheel() const { return _wheel; }
 
-  bool IsKeyDown(Key key) const { return _keysDown[Index(key)]; }
-  bool WasKeyPressed(Key key) const { return _keysPressed[Index(key)]; }
+  bool IsKeyDown(Key key) const { return !IsCaptured() && _keysDown[Index(key)]; }
+  bool WasKeyPressed(Key key) const { return !IsCaptured() && _keysPressed[Index(key)]; }
   const std::string& TypedText() const { return _text; }
+
+  // While captured, pointers and keys read as idle, and only the canvases see the pointers. The
+  // capture lasts to the end of the frame, so the tap that ends it goes no further.
+  void BeginCapture() { ++_captures; }
+  void EndCapture() { --_captures; }
+  bool IsCaptured() const { return _captures > 0 || _wasCaptured; }
+  const std::vector<Pointer>& CanvasPointers() const { return _pointers; }
 
   // While it is off, a second finger is ignored.
   bool IsMultiTouchEnabled() const { return _isMultiTouchEnabled; }
@@ -107,6 +114,9 @@ class Input : public EngineOwned<Input> {
   std::bitset<64> _keysPressed;
   std::string _text;
   bool _isMultiTouchEnabled = true;
+  int _captures = 0;
+  bool _wasCaptured = false;
+  const std::vector<Pointer> _noPointers;
 
   std::vector<PointerChange> _fedPointers;
   std::vector<KeyChange> _fedKeys;

@@ -26,6 +26,7 @@ VANTOR_ENUM(ATTManagerAuthorizationStatus, NotDetermined, Authorised, Denied, Re
 class UserConsentManager : public Object {
  public:
   static constexpr char kManagerVersion[] = "6.1.2";
+  static constexpr char kLogPrefix[] = "[Zelkor User Consent Manager] ";
 
   // Without an analytics service the consent signals are only logged. Throws ContentError when the
   // settings asset is missing or its steps are out of order.
@@ -65,6 +66,8 @@ class UserConsentManager : public Object {
       const std::function<void(ATTManagerAuthorizationStatus)>& statusCallback);
   static bool IsIosAttVersion() { return false; }
 
+  // For the steps.
+  UserConsentSettings& Settings() { return *_settings; }
   UserConsentContext& Context() { return *_context; }
   IConsentProvider& Provider() { return _provider; }
   FirebaseConsentManager& Signals() { return *_signals; }

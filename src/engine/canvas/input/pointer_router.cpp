@@ -41,7 +41,7 @@ void Send(const Ref<Node>& node, void (Handler::*method)(const PointerEvent&),
 }  // namespace
 
 void PointerRouter::Update() {
-  const std::vector<Pointer>& pointers = Input::Current().Pointers();
+  const std::vector<Pointer>& pointers = Input::Current().CanvasPointers();
   for (const Pointer& pointer : pointers) {
     if (_canvases.TakesInput()) Follow(pointer);
   }

@@ -1,0 +1,179 @@
+#include "engine/platform/platform.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "engine/platform/files.h"
+#include "engine/platform/http_request.h"
+#include "engine/platform/uuid.h"
+#include "support/engine_harness.h"
+#include "support/loopback_server.h"
+
+namespace vantor {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::MatchesRegex;
+
+TEST(Files, AFailedWriteLeavesTheOldContents) {
+  const TemporaryFolder folder;
+  const auto file = folder.Path() / "saves" / "units.json";
+  EXPECT_EQ(ReadWholeFile(file), std::nullopt);
+  WriteWholeFile(file, "old");
+
+  std::filesystem::create_directory(file.string() + ".tmp");
+  EXPECT_THROW(WriteWholeFile(file, "new"), FileError);
+  EXPECT_EQ(ReadWholeFile(file), "old");
+  EXPECT_THROW(ReadWholeFile(folder.Path()), FileError);
+}
+
+TEST(Preferences, KeepTheirTypesFromOneLaunchToTheNext) {
+  const TemporaryFolder folder;
+  {
+    Preferences preferences(folder.Path() / "preferences.json");
+    preferences.SetInt("count", -3);
+    preferences.SetFloat("whole", 2);
+    preferences.SetString("name", "bad \xFF byte");
+    preferences.SetInt("gone", 1);
+    preferences.DeleteKey("gone");
+  }
+
+  const Preferences preferences(folder.Path() / "preferences.json");
+  EXPECT_EQ(preferences.GetInt("count"), -3);
+  EXPECT_EQ(preferences.GetFloat("whole"), 2);
+  EXPECT_EQ(preferences.GetString("name"), "bad \uFFFD byte");
+  EXPECT_FALSE(preferences.HasKey("gone"));
+  EXPECT_EQ(preferences.GetInt("whole", 7), 7);
+  EXPECT_EQ(preferences.GetFloat("count", 7), 7);
+  EXPECT_EQ(preferences.GetString("count", "none"), "none");
+}
+
+TEST(Preferences, EachDamagedFileIsKeptAside) {
+  const TemporaryFolder folder;
+  const LogRecorder log;
+  const auto file = folder.Path() / "preferences.json";
+  for (const char* text : {"{\"cons\": 1", "[1]"}) {
+    WriteTestFile(file, text);
+    Preferences preferences(file);
+    EXPECT_FALSE(preferences.HasKey("cons"));
+    preferences.SetInt("cons", 2);
+    EXPECT_TRUE(preferences.Save());
+  }
+
+  EXPECT_EQ(log.Lines(LogLevel::Warning).size(), 2u);
+  EXPECT_EQ(ReadTestFile(file.string() + ".bad"), "{\"cons\": 1");
+  EXPECT_EQ(ReadTestFile(file.string() + ".bad2"), "[1]");
+}
+
+TEST(SettingsFile, FaultsGiveAWarningAndTheDefault) {
+  EngineHarness engine;
+  const auto file = engine.ConfigFolder() / "settings.json";
+  WriteTestFile(file, R"({"offline": true, "a": {"key": 12345, "delay": 2}})");
+  engine.Relaunch();
+  EXPECT_FALSE(Platform::Current().IsReachable());
+  EXPECT_EQ(Platform::Current().Settings().GetNumber("a.delay"), 2);
+  EXPECT_EQ(Platform::Current().Settings().GetString("a.key", "none"), "none");
+  EXPECT_EQ(engine.Logged().Count("a.key"), 1);
+  EXPECT_EQ(engine.Logged().Count("12345"), 0);
+
+  WriteTestFile(file, R"({"offline": tru)");
+  engine.Relaunch();
+  EXPECT_TRUE(Platform::Current().IsReachable());
+  EXPECT_EQ(engine.Logged().Count("Ignoring"), 1);
+  EXPECT_EQ(ReadTestFile(file), R"({"offline": tru)");
+}
+
+TEST(Platform, OpensOnlyWebAddresses) {
+  const EngineHarness engine;
+  std::vector<std::string> opened;
+  const auto watch =
+      Platform::Current().OnLinkOpened.Add([&](const auto& url) { opened.push_back(url); });
+  for (const char* url :
+       {"", "file:///etc/passwd", "--help", "http://a b", "https://example.com/?a=1&b"}) {
+    Platform::Current().OpenLink(url);
+  }
+  EXPECT_THAT(opened, ElementsAre("https://example.com/?a=1&b"));
+}
+
+TEST(Platform, ReadsLocaleNames) {
+  EXPECT_EQ(Locale::Parse("pt_BR.UTF-8"), (Locale{"pt", "BR"}));
+  EXPECT_EQ(Locale::Parse("de@euro"), (Locale{"de", ""}));
+  for (const char* name : {"", "C", "C.UTF-8", "POSIX"}) EXPECT_EQ(Locale::Parse(name), Locale{});
+}
+
+TEST(Platform, UuidsDifferWhateverTheSeed) {
+  EngineHarness engine;
+  const std::string first = NewUuid();
+  engine.Relaunch();
+  EXPECT_NE(NewUuid(), first);
+  EXPECT_THAT(first,
+              MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+}
+
+Task<> QuitInFrame(int frames) {
+  for (int i = 0; i < frames; ++i) co_await NextFrame();
+  Platform::Current().Quit();
+}
+
+TEST(Platform, QuitEndsTheFrameLoopAfterTheFrame) {
+  const EngineHarness engine;
+  const int64_t before = Time::Frame();
+  TaskScope tasks;
+  tasks.Run(QuitInFrame(3));
+  Engine::Current().Run();
+  EXPECT_EQ(Time::Frame() - before, 3);
+}
+
+TEST(InputCapture, HidesPointersAndKeysFromTheGame) {
+  EngineHarness engine;
+  const auto overlay = engine.Spawn(R"({"components": {"InputCapture": {}}})");
+  Input& input = Input::Current();
+  input.FeedKey(Key::Escape, true);
+  engine.Press({10, 10});
+  EXPECT_THAT(input.Pointers(), IsEmpty());
+  EXPECT_FALSE(input.IsKeyDown(Key::Escape));
+  EXPECT_EQ(input.CanvasPointers().size(), 1u);
+
+  DestroyNow(overlay);
+  EXPECT_THAT(input.Pointers(), IsEmpty());
+  engine.RunFrames();
+  EXPECT_EQ(input.Pointers().size(), 1u);
+}
+
+void Finish(HttpRequest& request) {
+  while (!request.IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+TEST(HttpRequest, ReportsEachOutcome) {
+  LoopbackServer server;
+  server.Serve("/fine", {"hello"});
+  server.Serve("/broken", {"oops", 500});
+  server.Serve("/slow", {.hangs = true});
+
+  HttpRequest fine(server.Address() + "/fine");
+  HttpRequest broken(server.Address() + "/broken");
+  HttpRequest slow(server.Address() + "/slow", 0.2f);
+  HttpRequest endless(server.Address() + "/slow");
+  for (HttpRequest* request : {&fine, &broken, &slow}) Finish(*request);
+
+  EXPECT_TRUE(fine.Succeeded());
+  EXPECT_EQ(fine.Body(), "hello");
+  EXPECT_FALSE(broken.Succeeded());
+  EXPECT_EQ(broken.Status(), 500);
+  EXPECT_FALSE(slow.Succeeded());
+  EXPECT_FALSE(endless.IsDone());
+  endless.Abort();
+  EXPECT_TRUE(endless.IsDone() && !endless.Succeeded());
+
+  for (const char* url : {"", "example.com", "ftp://127.0.0.1/"}) {
+    HttpRequest refused(url);
+    EXPECT_TRUE(refused.IsDone() && !refused.Succeeded()) << url;
+  }
+}
+
+}  // namespace
+
+}  // namespace vantor
