@@ -54,21 +54,34 @@ class Bend(Block):
         self.length = math.radians(abs(self.turn)) * self.source.get("radius", 28).number(18, 200)
 
 
-class Junction(Block):
+class Crossing(Block):
+    """Something that runs over the road, square to it or turned to the right by its slant."""
+
+    def read_slant(self) -> None:
+        self.slant = self.source.get("slant", 0).number(-35, 35)
+
+    def road_under(self, width: float) -> float:
+        """How much of the road's length a strip of this width covers, from kerb to kerb."""
+        slant = math.radians(abs(self.slant))
+        return width / math.cos(slant) + 2 * MAIN_HALF_WIDTH * math.tan(slant)
+
+
+class Junction(Crossing):
     """A street across the road, with its lanes listed from near to far."""
 
-    OPTIONS = ("with",)
+    OPTIONS = ("with", "slant")
     _APRON = 7
 
     def read(self, value: Source) -> None:
+        self.read_slant()
         self._lanes = value.one_or_more()
-        self.length = 2 * (streets.half_width(len(self._lanes)) + self._APRON)
+        self.length = self.road_under(2 * streets.half_width(len(self._lanes))) + 2 * self._APRON
 
     def build(self, site: Site, stretch: Stretch) -> None:
-        middle = stretch.at(self.length / 2)
+        middle = stretch.at(self.length / 2).moved(turn=self.slant)
         for turn in (-90, 90):
             mouth = middle.moved(turn=turn)
-            streets.add_side_street(site, self.source, stretch, mouth, len(self._lanes))
+            streets.add_side_street(site, self.source, stretch, mouth, len(self._lanes), self.slant)
         for along in (self._APRON - 3, self.length - self._APRON + 3):
             streets.paint_zebra(site, stretch.at(along))
 
@@ -123,9 +136,10 @@ class Merge(Block):
         return [start, *arcs, end]
 
 
-class Railroad(Block):
+class Railroad(Crossing):
     """Tracks across the road, listed from near to far, behind a barrier."""
 
+    OPTIONS = ("slant",)
     _TRACK_WIDTH = 4.6
     _APRON = 9
     _BARRIER_SETBACK = 2.2
@@ -133,8 +147,9 @@ class Railroad(Block):
     _WARNING_DISTANCE = 36
 
     def read(self, value: Source) -> None:
+        self.read_slant()
         self._tracks = value.one_or_more()
-        self.length = len(self._tracks) * self._TRACK_WIDTH + 2 * self._APRON
+        self.length = self.road_under(len(self._tracks) * self._TRACK_WIDTH) + 2 * self._APRON
 
     def build(self, site: Site, stretch: Stretch) -> None:
         post = stretch.at(self._APRON - self._BARRIER_SETBACK).moved(MAIN_HALF_WIDTH + 0.7)
@@ -146,10 +161,11 @@ class Railroad(Block):
         stop_line = stretch.at(self._APRON - 4.4).rectangle(0.2, MAIN_HALF_WIDTH - 0.3, 0, 0.6)
         site.paint(stop_line, Height.MARKING, "marking")
 
-        sensors = []
+        sensors, spacing = [], self._TRACK_WIDTH / math.cos(math.radians(self.slant))
         for index, track in enumerate(self._tracks):
             track.allow("from", "speed", "pause")
-            middle = stretch.at(self._APRON + (index + 0.5) * self._TRACK_WIDTH)
+            along = self.length / 2 + (index + 0.5 - len(self._tracks) / 2) * spacing
+            middle = stretch.at(along).moved(turn=self.slant)
             self._lay_track(site, stretch, middle)
             least = self._WARNING_DISTANCE + ways.TRAIN_LENGTH / 2 + 3
             path = _across(site, middle, track, ways.TRAIN_LENGTH / 2, least)
@@ -168,7 +184,11 @@ class Railroad(Block):
 
     def _lay_track(self, site: Site, stretch: Stretch, middle: Frame) -> None:
         half = self._TRACK_WIDTH / 2
-        site.paint(middle.around(2 * MAIN_HALF_WIDTH, 2 * half), Height.ROAD + 0.01, "road*1.35")
+        deck = [
+            middle.point(streets.kerb_distance(self.slant, -side * ahead) * side, ahead)
+            for side, ahead in ((-1, -half), (-1, half), (1, half), (1, -half))
+        ]
+        site.paint(deck, Height.ROAD + 0.01, "road*1.35")
         for turn in (-90, 90):
             outward = middle.moved(turn=turn)
             length = site.view.reach(outward, streets.OVERRUN)
@@ -180,7 +200,8 @@ class Railroad(Block):
                 for right in (-0.9, 0.9):
                     rail = hull([(start, 0.2, 0, 0.13), (end, 0.2, 0, 0.13)], "chrome")
                     site.draw(placed(rail, outward.moved(right).pose()))
-            for along in steps(MAIN_HALF_WIDTH + 0.7, length, 1.4):
+            first = max(streets.kerb_distance(self.slant, right) for right in (-1.5, 1.5))
+            for along in steps(first + 0.7, length, 1.4):
                 site.paint(outward.moved(0, along).around(3, 0.55), Height.MARKING, "brown")
 
 

@@ -39,24 +39,36 @@ def add_main_street(site: Site) -> None:
     site.streets.insert(0, Street(route.at, sorted({round(j, 3) for j in joints}), is_main=True))
 
 
-def add_side_street(site: Site, source: Source, stretch: Stretch, mouth: Frame, lanes: int) -> None:
+def kerb_distance(slant: float, right: float) -> float:
+    """How far a crossway runs from the middle of the road to its kerb, `right` of its own middle."""
+    angle = math.radians(slant)
+    return MAIN_HALF_WIDTH / math.cos(angle) + right * math.tan(angle)
+
+
+def add_side_street(
+    site: Site, source: Source, stretch: Stretch, mouth: Frame, lanes: int, slant: float = 0
+) -> None:
     """It leaves the middle of the road at `mouth` and runs straight out of sight."""
     half = half_width(lanes)
     length = site.view.reach(mouth, OVERRUN)
-    joints = steps(MAIN_HALF_WIDTH, length, _PIECE_LENGTH)
+    outer = half + PAVEMENT_WIDTH
+    first = min(kerb_distance(slant, right) for right in (-outer, outer))
+    clear = max(kerb_distance(slant, right) for right in (-half, half))
+    joints = steps(first, length, _PIECE_LENGTH)
     site.streets.append(Street(lambda along: mouth.moved(0, along), joints, lanes))
-    area = mouth.rectangle(-half, half, MAIN_HALF_WIDTH, site.view.reach(mouth, 0))
+    area = mouth.rectangle(-half, half, clear, site.view.reach(mouth, 0))
     site.crossways.append(Crossway(source, area, (stretch.start, stretch.end)))
 
     for side in (-1, 1):
-        corner = mouth.moved(side * half, MAIN_HALF_WIDTH)
+        corner = mouth.moved(side * half, kerb_distance(slant, side * half))
         for cut, y, colour in ((0, Height.ROAD, "road"), (0.85, Height.KERB, "kerb")):
             size = _CORNER_CUT + cut
-            wedge = [corner.point(), corner.point(side * size), corner.point(0, size)]
+            along_kerb = corner.moved(turn=-slant).point(side * size)
+            wedge = [corner.point(), along_kerb, corner.point(0, size)]
             site.paint(wedge, y, colour)
             site.taken.add(wedge)
-    paint_zebra(site, mouth.moved(0, MAIN_HALF_WIDTH + _CORNER_CUT + _ZEBRA_DEPTH / 2), lanes)
-    site.unmarked.add(mouth.rectangle(-half, half, -1, MAIN_HALF_WIDTH + _CORNER_CUT))
+    paint_zebra(site, mouth.moved(0, clear + _CORNER_CUT + _ZEBRA_DEPTH / 2), lanes)
+    site.unmarked.add(mouth.rectangle(-half, half, -outer, clear + _CORNER_CUT))
 
 
 def paint_zebra(site: Site, middle: Frame, lanes: int = 2) -> None:
