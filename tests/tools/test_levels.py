@@ -47,6 +47,16 @@ class WaysTest(unittest.TestCase):
             self.assertGreater(abs(point["at"][2] - lane), 4)
             self.assertFalse(river - 30 < point["at"][2] < river + 8, point)
 
+    def test_a_slant_lays_crossings_level_on_a_road_that_is_not(self) -> None:
+        lane, track = {"from": "left"}, {"from": "right"}
+        stage = bake(
+            {"bend": 30}, PLAIN, {"junction": lane, "slant": -30},
+            {"railroad": track, "slant": -30}, FINISH,
+        )
+
+        for spawner, heading in (("SpawnVantor 1", [1, 0, 0]), ("TrainSpawner 1", [-1, 0, 0])):
+            self.assertEqual(waypoints(child(child(stage, spawner), "Way"))[0]["direction"], heading)
+
     def test_a_zone_ends_before_the_finish_and_a_roadblock_knows_its_pursuer(self) -> None:
         stage = bake({"straight": 40, "boost": "formula", "with": "police"}, PLAIN, FINISH)
 

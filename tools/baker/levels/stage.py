@@ -20,10 +20,11 @@ _BUNTING_DISTANCE = 9
 
 
 def build_site(root: Path, level: Source) -> Site:
-    level.allow("theme", "seed", "road")
+    level.allow("theme", "mood", "seed", "road")
     library = Library(root, [SCENERY_FILE])
     theme_name = level["theme"].choice([file.stem for file in root.glob("Themes/*.json")])
-    theme = Theme.read(Source.load(root, f"Themes/{theme_name}.json"), library)
+    mood = level["mood"] if "mood" in level else None
+    theme = Theme.read(Source.load(root, f"Themes/{theme_name}.json"), library, mood)
     blocks = [read_block(source) for source in level["road"].one_or_more()]
     route = _lay_route(blocks)
     chance = random.Random(f"{level.file} {level.get('seed', 0).integer()}")

@@ -47,18 +47,26 @@ class Theme:
     scenery: list[Row | Scatter]
 
     @staticmethod
-    def read(source: Source, library: Library) -> Theme:
-        source.allow("light", "colours", "glow", "scenery")
+    def read(source: Source, library: Library, mood: Source | None = None) -> Theme:
+        """A mood, one of the theme's own, changes its light and some of its colours."""
+        source.allow("light", "colours", "glow", "scenery", "moods")
+        layers = [source]
+        if mood:
+            moods = source.get("moods", {})
+            layers.append(moods[mood.choice(moods.value)])
+            layers[-1].allow("light", "colours", "glow")
+
         choices = {
             library.palette.read(Source(name, colours.file, colours.place)):
                 [read_hex(colour) for colour in colours.one_or_more()]
-            for name, colours in source["colours"].members()
+            for layer in layers
+            for name, colours in layer["colours"].members()
         }
         return Theme(
-            light=_read_light(source["light"]),
+            light=_read_light(layers[-1]["light"]),
             base=library.palette.overlaid({name: options[0] for name, options in choices.items()}),
             choices={name: options for name, options in choices.items() if len(options) > 1},
-            glowing=frozenset(library.palette.read(name) for name in source.get("glow", [])),
+            glowing=frozenset(library.palette.read(name) for name in layers[-1].get("glow", [])),
             scenery=[_read_rule(rule, library) for rule in source["scenery"]],
         )
 
