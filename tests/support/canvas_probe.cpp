@@ -26,6 +26,14 @@ Ref<Node> SpawnCanvas(EngineHarness& harness, std::string_view children) {
                        std::string(children) + "]}");
 }
 
+Ref<Node> FindActiveNode(std::string_view path) {
+  Ref<Node> node = &Scene::Root();
+  for (const std::string& name : Split(path, '/')) {
+    if (node) node = FindActiveBelow(*node, name);
+  }
+  return node;
+}
+
 Vec2 CenterOf(const Node& node) { return node.GetComponent<RectTransform>()->WorldRect().Center(); }
 
 bool IsReachable(const Node& node) {
@@ -36,11 +44,8 @@ bool IsReachable(const Node& node) {
 void TapNode(EngineHarness& harness, const Node& node) { harness.Tap(CenterOf(node)); }
 
 void TapNode(EngineHarness& harness, std::string_view path) {
-  Ref<Node> node = &Scene::Root();
-  for (const std::string& name : Split(path, '/')) {
-    node = FindActiveBelow(*node, name);
-    if (!node) throw KeyNotFoundError("There is no active node \"" + std::string(path) + "\"");
-  }
+  const Ref<Node> node = FindActiveNode(path);
+  if (!node) throw KeyNotFoundError("There is no active node \"" + std::string(path) + "\"");
   TapNode(harness, *node);
 }
 

@@ -12,6 +12,9 @@ namespace vantor {
 // A 1080x1920 canvas with an event system; `children` is the inside of a JSON list of nodes.
 Ref<Node> SpawnCanvas(EngineHarness& harness, std::string_view children = "");
 
+// The first active node in the scene by "Name" or "Window/Name"; empty when there is none.
+Ref<Node> FindActiveNode(std::string_view path);
+
 // The middle of the node's rectangle, in pixels of the picture.
 Vec2 CenterOf(const Node& node);
 
@@ -19,7 +22,7 @@ Vec2 CenterOf(const Node& node);
 bool IsReachable(const Node& node);
 
 // Taps the node's middle as a player would, so whatever covers it gets the tap instead. By name, it
-// is the first active node in the scene ("Name" or "Window/Name"), and throws when there is none.
+// throws when there is no such active node.
 void TapNode(EngineHarness& harness, const Node& node);
 void TapNode(EngineHarness& harness, std::string_view path);
 

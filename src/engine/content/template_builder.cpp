@@ -41,9 +41,10 @@ class Expander {
  public:
   DictionaryPtr ExpandFile(const std::string& path, const Value& json) {
     _files.push_back(path);
-    DictionaryPtr node = Expand(Source(json, path + ".json"));
+    const Source source(json, path + ".json");
+    DictionaryPtr node = Expand(source);
     _files.pop_back();
-    if (!node->Contains("name")) node->Set("name", Split(path, '/').back());
+    if (!source.Members().Contains("name")) node->Set("name", Split(path, '/').back());
     return node;
   }
 

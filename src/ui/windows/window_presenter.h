@@ -12,7 +12,7 @@
 namespace vantor {
 
 class AbilityService;
-class AdsBaseConfig;
+struct AdsBaseConfig;
 class AnalyticsSender;
 class AnnouncementService;
 class CheatConfig;
