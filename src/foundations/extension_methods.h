@@ -3,6 +3,7 @@
 // Every general helper at once. Prefer the topic headers inside other headers.
 #include "foundations/extensions/collections.h"
 #include "foundations/extensions/date_time_extensions.h"
+#include "foundations/extensions/mesh_extensions.h"
 #include "foundations/extensions/number_text.h"
 #include "foundations/extensions/random_draws.h"
 #include "foundations/extensions/rich_text.h"

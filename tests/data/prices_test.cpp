@@ -165,6 +165,14 @@ TEST_F(Prices, ClonesKeepTheirDictionaryFormAndShareNothing) {
   }
 }
 
+TEST_F(Prices, TheCloneOfAResourcePriceCostsAndSaysTheSame) {
+  const auto clone =
+      InMoney("ReferencePriceResource", R"("amount": 35, "round": -1, "textLeft": "buy")")->Clone();
+
+  EXPECT_EQ(clone->GetAmount(), 40);
+  EXPECT_EQ(clone->TextLeft(), "buy");
+}
+
 TEST_F(Prices, AStatsRewardIsAWeightedSumTimesAWeightedMultiplier) {
   const auto reward = Author<ReferenceRewardStats>(
       R"({"additiveParameters": [{"key": "speed", "value": 10}, {"key": "other", "value": 9}]})");

@@ -74,8 +74,10 @@ TEST_F(SpareKinds, ReadingDerivesNamesAndIcons) {
 
 TEST_F(SpareKinds, ARewardMessageSavesThatItWasTakenButNotThatItWasShown) {
   DataRewardMessage message(Read<ReferenceRewardMessage>("{}"));
-  message.Set({1.0f});
-  EXPECT_FALSE(message.Got());
+  for (const Value& one : {Value(1.0f), Value(1.0)}) {
+    message.Set({"text", one, 0.0});
+    EXPECT_FALSE(message.Got());
+  }
   message.Set({});
   message.SetShowed(true);
   EXPECT_TRUE(Reloaded(message)->Got());

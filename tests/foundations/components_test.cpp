@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/animator.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
 #include "foundations/extension_methods.h"
 #include "foundations/resources_loader_service.h"
 #include "foundations/statics/coroutines.h"
@@ -159,6 +162,28 @@ TEST_F(ComponentsTest, SearchesStopAtTheTopmostMatch) {
   KzToolBox::GetChildObjects(*root, all, true);
   EXPECT_EQ(topmost.size(), 1u);
   EXPECT_EQ(all.size(), 2u);
+}
+
+TEST_F(ComponentsTest, DisablingAPanelStopsAndHidesWhicheverOfTheTwoItHas) {
+  const auto animator = Node::Create("Animated")->AddComponent<Animator>();
+  const auto group = Node::Create("Faded")->AddComponent<CanvasGroup>();
+
+  ExtensionMethods::DisableUI(animator->GetNode());
+  ExtensionMethods::DisableUI(group->GetNode());
+  EXPECT_FALSE(animator->IsEnabled());
+  EXPECT_EQ(group->Alpha(), 0);
+}
+
+TEST_F(ComponentsTest, UvSetsAreChosenCountingFromOne) {
+  const std::pair<int32_t, float> cases[] = {{0, 0}, {1, 0}, {2, 1}, {5, 4}, {6, 0}};
+  for (const auto& [index, drawnSet] : cases) {
+    Mesh mesh({Vec3(0)}, {kUp}, {});
+    for (int set = 0; set < Mesh::kUvSetCount; ++set) mesh.SetUvs(set, {Vec2(set, 0.5f)});
+
+    ExtensionMethods::SetUV(mesh, index);
+    EXPECT_EQ(mesh.Uvs(0).at(0).x, drawnSet) << index;
+  }
+  EXPECT_EQ(harness.Logged().Count("SetUV: second color (1, 0.5)"), 1);
 }
 
 TEST_F(ComponentsTest, PointsGoBetweenTheWorldAndThePicture) {

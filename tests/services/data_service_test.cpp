@@ -153,6 +153,17 @@ TEST_F(PlayerData, AnalyticsParametersDescribeTheCarAndTheRun) {
   EXPECT_EQ(Service().GetGlobalParameters()->At("color_id"), Value("vehicles.hatchback.colors.1"));
 }
 
+TEST_F(PlayerData, BeforeLoadingOnlyTheCarsIdHasAStandInForTheFinishEvent) {
+  game.Quit();
+  game.Launch();
+
+  EXPECT_EQ(*Service().GetDefaultParametersForSendFinish(), (Dictionary{{"vehicle_id", "NULL"},
+                                                                        {"vehicle_count", nullptr},
+                                                                        {"vehicle_level", nullptr},
+                                                                        {"color_id", nullptr},
+                                                                        {"police", nullptr}}));
+}
+
 TEST_F(PlayerData, TheUpgradeBadgeFollowsCardsMoneyAndGrade) {
   const UpgradableItemsService badges(Service());
   engine.RunFrames(2);

@@ -3,6 +3,7 @@
 #include "data/definitions/resource_names.h"
 #include "data/records/data.h"
 #include "data/rewards/reference_reward_universal.h"
+#include "data/spare/permanent_bonus.h"
 #include "data/stored.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
@@ -86,8 +87,9 @@ std::shared_ptr<Data> ReferencePrice::GetData() const {
   return record;
 }
 
-std::shared_ptr<Data> ReferencePrice::Discount() const {
-  return DataLinks::records->GetData<vantor::Data>(ReferenceType::PermatentBonuses, _discountId);
+std::shared_ptr<DataPermanentBonus> ReferencePrice::Discount() const {
+  return DataLinks::records->GetData<DataPermanentBonus>(ReferenceType::PermatentBonuses,
+                                                         _discountId);
 }
 
 std::string ReferencePrice::Icon() const {
@@ -149,6 +151,12 @@ double ReferencePrice::Rounded(double amount) const {
 double ReferencePrice::HeldAmount() const {
   const auto record = DataLinks::records->GetData<vantor::Data>(_resource);
   return record && record->Reference() ? record->AmountValue() : 0;
+}
+
+void ReferencePrice::CopyRoundingAndTexts(const ReferencePrice& source) {
+  _round = source._round;
+  _textLeft = source._textLeft;
+  _textRight = source._textRight;
 }
 
 }  // namespace vantor

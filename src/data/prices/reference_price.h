@@ -7,6 +7,8 @@
 
 namespace vantor {
 
+class DataPermanentBonus;
+
 // An amount of one resource, and the flow that every price and reward follows when it is paid:
 // check, report, act on the player's record.
 class ReferencePrice : public ReferenceName, public IPrice {
@@ -50,7 +52,7 @@ class ReferencePrice : public ReferenceName, public IPrice {
   // The record that pays or receives; null, with an error logged, when there is none.
   std::shared_ptr<vantor::Data> GetData() const;
   // The record of the permanent bonus that lowers this price, or null.
-  std::shared_ptr<vantor::Data> Discount() const;
+  std::shared_ptr<DataPermanentBonus> Discount() const;
 
   const std::string& TextLeft() const override { return _textLeft; }
   void SetTextLeft(std::string key) { _textLeft = std::move(key); }
@@ -79,6 +81,8 @@ class ReferencePrice : public ReferenceName, public IPrice {
   double Rounded(double amount) const;
   // What the player has of the resource, pending amounts included; 0 without a record.
   double HeldAmount() const;
+  // For a clone, since the dictionary form holds neither.
+  void CopyRoundingAndTexts(const ReferencePrice& source);
 
  private:
   ReferenceGetter _resource{ReferenceType::Resources, ""};

@@ -16,7 +16,9 @@ bool ReferencePriceResource::Check(int64_t) const {
 }
 
 std::shared_ptr<IPrice> ReferencePriceResource::Clone() const {
-  return FromDictionary<ReferencePriceResource>(Serialize());
+  auto clone = FromDictionary<ReferencePriceResource>(Serialize());
+  clone->CopyRoundingAndTexts(*this);
+  return clone;
 }
 
 double ReferencePriceCard::GetAmount(int64_t count) const {

@@ -1,7 +1,7 @@
 #include "data/spare/minor_definitions.h"
 
+#include "data/stored.h"
 #include "engine/core/text.h"
-#include "foundations/extensions/typed_reads.h"
 
 namespace vantor {
 
@@ -31,8 +31,8 @@ DictionaryPtr CaseItemGenerationSettings::Serialize() const {
 
 void CaseItemGenerationSettings::Deserialize(const DictionaryPtr& dictionary) {
   Reference::Deserialize(dictionary);
-  _level = ExtensionsBase::Extract<int64_t>(dictionary, "level");
-  _weight = ExtensionsBase::Extract<int64_t>(dictionary, "weight");
+  _level = Stored::Whole(dictionary, "level");
+  _weight = Stored::Whole(dictionary, "weight");
   SetId(Format("Unit {0} = {1}", _level, _weight));
   SetName(Id());
 }

@@ -1,11 +1,10 @@
 #include "data/spare/permanent_bonus.h"
 
 #include "data/prices/reference_price.h"
-#include "foundations/extensions/typed_reads.h"
+#include "data/saturating.h"
+#include "data/stored.h"
 
 namespace vantor {
-
-using ExtensionsBase::Extract;
 
 void ReferencePermanentBonus::Describe(Fields& fields) {
   ReferenceBonus::Describe(fields);
@@ -20,15 +19,15 @@ void ReferencePermanentBonus::AfterLoad() {
 
 DictionaryPtr ReferencePermanentBonus::Serialize() const {
   DictionaryPtr dictionary = ReferenceBonus::Serialize();
-  dictionary->Set("place", static_cast<int64_t>(_place));
+  dictionary->Set("place", Stored::NumberOf(_place));
   dictionary->Set("grades", SerializeOrNull(_grades));
   return dictionary;
 }
 
 void ReferencePermanentBonus::Deserialize(const DictionaryPtr& dictionary) {
   ReferenceBonus::Deserialize(dictionary);
-  _place = static_cast<BonusPlace>(Extract<int64_t>(dictionary, "place"));
-  DeserializeInto(_grades, Extract<DictionaryPtr>(dictionary, "grades"));
+  _place = Stored::Member<BonusPlace>(dictionary, "place");
+  DeserializeInto(_grades, Stored::Nested(dictionary, "grades"));
   NameGrades();
 }
 
@@ -53,7 +52,7 @@ bool DataPermanentBonus::Buy() {
 }
 
 bool DataPermanentBonus::Reward(const IPrice* price, int64_t, bool) {
-  _grade += Truncate<int64_t>(Require(price).GetAmount());
+  _grade = AddSaturating(_grade, Truncate<int64_t>(Require(price).GetAmount()));
   Send();
   return true;
 }
@@ -66,11 +65,11 @@ DictionaryPtr DataPermanentBonus::Serialize() const {
 
 void DataPermanentBonus::Deserialize(const DictionaryPtr& data) {
   Data::Deserialize(data);
-  _grade = Extract<int64_t>(data, "grade");
+  _grade = Stored::Whole(data, "grade");
 }
 
 std::shared_ptr<ReferenceBonusGrade> DataPermanentBonus::GradeAt(int64_t level) const {
-  const auto grades = Require(Reference()).Grades()->ItemsByLevel();
+  const auto grades = Require(Require(Reference()).Grades()).ItemsByLevel();
   const auto grade = grades.find(level);
   return grade == grades.end() ? nullptr : grade->second;
 }

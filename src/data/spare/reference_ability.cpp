@@ -1,6 +1,6 @@
 #include "data/spare/reference_ability.h"
 
-#include "foundations/extensions/typed_reads.h"
+#include "data/stored.h"
 
 namespace vantor {
 
@@ -29,7 +29,7 @@ DictionaryPtr ReferenceAbility::Serialize() const {
 
 void ReferenceAbility::Deserialize(const DictionaryPtr& dictionary) {
   ReferenceIcon::Deserialize(dictionary);
-  DeserializeInto(_settings, ExtensionsBase::Extract<DictionaryPtr>(dictionary, "settings"));
+  DeserializeInto(_settings, Stored::Nested(dictionary, "settings"));
   if (Icon().empty()) SetIcon("UI/Icons/Abilities/" + Id() + ".icon");
 }
 

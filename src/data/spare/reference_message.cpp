@@ -1,11 +1,10 @@
 #include "data/spare/reference_message.h"
 
+#include "data/stored.h"
 #include "foundations/extensions/service_extensions.h"
 #include "foundations/extensions/typed_reads.h"
 
 namespace vantor {
-
-using ExtensionsBase::Extract;
 
 void ReferenceMessage::Describe(Fields& fields) {
   ReferenceIcon::Describe(fields);
@@ -26,7 +25,7 @@ DictionaryPtr ReferenceMessage::Serialize() const {
   dictionary->Set("hasButtonCaption", _hasButtonCaption);
   dictionary->Set("hasMessageCaption", _hasMessageCaption);
   dictionary->Set("hasButtonBG", _hasButtonBG);
-  dictionary->Set("messageTypeOnClick", static_cast<int64_t>(_messageTypeOnClick));
+  dictionary->Set("messageTypeOnClick", Stored::NumberOf(_messageTypeOnClick));
   dictionary->Set("team", _team);
   dictionary->Set("messages", Value::Box(_messages));
   return dictionary;
@@ -34,14 +33,14 @@ DictionaryPtr ReferenceMessage::Serialize() const {
 
 void ReferenceMessage::Deserialize(const DictionaryPtr& dictionary) {
   ReferenceIcon::Deserialize(dictionary);
-  _hasButtonIcon = Extract<bool>(dictionary, "hasButtonIcon");
-  _hasMessageIcon = Extract<bool>(dictionary, "hasMessageIcon");
-  _hasButtonCaption = Extract<bool>(dictionary, "hasButtonCaption");
-  _hasMessageCaption = Extract<bool>(dictionary, "hasMessageCaption");
-  _hasButtonBG = Extract<bool>(dictionary, "hasButtonBG");
-  _messageTypeOnClick = static_cast<Message>(Extract<int64_t>(dictionary, "messageTypeOnClick"));
-  _team = Extract<int32_t>(dictionary, "team");
-  _messages = Extract<std::vector<std::string>>(dictionary, "messages");
+  _hasButtonIcon = Stored::Flag(dictionary, "hasButtonIcon");
+  _hasMessageIcon = Stored::Flag(dictionary, "hasMessageIcon");
+  _hasButtonCaption = Stored::Flag(dictionary, "hasButtonCaption");
+  _hasMessageCaption = Stored::Flag(dictionary, "hasMessageCaption");
+  _hasButtonBG = Stored::Flag(dictionary, "hasButtonBG");
+  _messageTypeOnClick = Stored::Member<Message>(dictionary, "messageTypeOnClick");
+  _team = ExtensionsBase::Extract<int32_t>(dictionary, "team");
+  _messages = ExtensionsBase::Extract<std::vector<std::string>>(dictionary, "messages");
 }
 
 std::string ReferenceMessage::GetMessageKey() const {

@@ -1,11 +1,15 @@
 #include "data/spare/reward_records.h"
 
-#include "foundations/extensions/typed_reads.h"
+#include <algorithm>
+
+#include "data/stored.h"
 
 namespace vantor {
 
 void DataRewardMessage::Set(const ValueList& parameters) {
-  _got = ExtensionMethods::Get<float>(parameters) == 0;
+  const auto real = std::ranges::find_if(
+      parameters, [](const Value& value) { return value.Is<double>() || value.Is<float>(); });
+  _got = real == parameters.end() || real->Number() == 0;
 }
 
 void DataRewardMessage::OnPay(bool result) const {
@@ -20,7 +24,7 @@ DictionaryPtr DataRewardMessage::Serialize() const {
 
 void DataRewardMessage::Load(const DictionaryPtr& data) {
   Data::Load(data);
-  _got = ExtensionsBase::Extract<bool>(data, "got");
+  _got = Stored::Flag(data, "got");
 }
 
 bool DataRewardCards::Reward(const IPrice* price, int64_t, bool) {

@@ -21,7 +21,7 @@ class DataRewardMessage : public Data {
   void SetShowed(bool showed) { _showed = showed; }
   bool Got() const { return _got; }
   void SetGot(bool got) { _got = got; }
-  // Taken, unless the first float among the parameters is other than 0.
+  // Taken, unless the first real among the parameters is other than 0.
   void Set(const ValueList& parameters) override;
 
   void SetCallback(PayCallback callback) { _callback = std::move(callback); }

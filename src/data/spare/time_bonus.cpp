@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "data/stored.h"
 #include "foundations/extensions/date_time_extensions.h"
-#include "foundations/extensions/typed_reads.h"
 
 namespace vantor {
 
@@ -57,7 +57,7 @@ DictionaryPtr DataTimeBonus::Serialize() const {
 
 void DataTimeBonus::Load(const DictionaryPtr& data) {
   Data::Load(data);
-  _endTS = ExtensionsBase::Extract<double>(data, "endTS");
+  _endTS = Stored::Real(data, "endTS");
 }
 
 std::shared_ptr<Clamper> DataTimeBonus::Stat(SettingName name) const {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <system_error>
+#include <utility>
 
 namespace vantor {
 
@@ -30,7 +31,10 @@ class OpenFile {
     if (descriptor >= 0) close(descriptor);
   }
 
-  const int descriptor;
+  // Some file systems report a full disk only here. The descriptor is gone whatever the outcome.
+  bool Close() { return close(std::exchange(descriptor, -1)) == 0 || errno == EINTR; }
+
+  int descriptor;
 };
 
 void Write(const fs::path& path, std::string_view contents, int mode) {
@@ -38,13 +42,14 @@ void Write(const fs::path& path, std::string_view contents, int mode) {
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
   if (error) Fail("make the folder of", path, error.value());
 
-  const OpenFile file(path, O_WRONLY | O_CREAT | mode);
+  OpenFile file(path, O_WRONLY | O_CREAT | mode);
   if (file.descriptor < 0) Fail("write", path);
   while (!contents.empty()) {
     const ssize_t written = write(file.descriptor, contents.data(), contents.size());
     if (written < 0 && errno != EINTR) Fail("write", path);
     if (written > 0) contents.remove_prefix(written);
   }
+  if (!file.Close()) Fail("write", path);
 }
 
 }  // namespace

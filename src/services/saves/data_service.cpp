@@ -34,14 +34,14 @@ std::shared_ptr<DataColorVantor> ColorOf(const std::shared_ptr<DataUnitVantor>& 
   return car && car->Colors() ? car->Colors()->Current() : nullptr;
 }
 
-// Each event has its own stand-ins for an id or a number that is missing.
+// Each event has its own stand-ins for a colour or a number that is missing.
 void AddVehicle(Dictionary& parameters, const std::shared_ptr<DataUnitsVantor>& cars,
-                const Value& noId, const Value& noNumber) {
+                const Value& noColor, const Value& noNumber) {
   const auto car = cars ? cars->Current() : nullptr;
-  parameters.Set("vehicle_id", IdOr(car, noId));
+  parameters.Set("vehicle_id", IdOr(car, kNoId));
   parameters.Set("vehicle_count", cars ? Value(cars->BoughtUnitsCount()) : noNumber);
   parameters.Set("vehicle_level", car ? Value(car->Level()) : noNumber);
-  parameters.Set("color_id", IdOr(ColorOf(car), noId));
+  parameters.Set("color_id", IdOr(ColorOf(car), noColor));
 }
 
 }  // namespace

@@ -24,6 +24,10 @@ TEST(Files, AFailedWriteLeavesTheOldContents) {
   EXPECT_EQ(ReadWholeFile(file), std::nullopt);
   WriteWholeFile(file, "old");
 
+  std::filesystem::create_symlink("/dev/full", file.string() + ".tmp");
+  EXPECT_THROW(WriteWholeFile(file, "new"), FileError);
+  EXPECT_EQ(ReadWholeFile(file), "old");
+
   std::filesystem::create_directory(file.string() + ".tmp");
   EXPECT_THROW(WriteWholeFile(file, "new"), FileError);
   EXPECT_EQ(ReadWholeFile(file), "old");
