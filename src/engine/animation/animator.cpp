@@ -76,6 +76,7 @@ bool Animator::Allows(const AnimatorTransition& transition) const {
   if (hasTrigger && !_triggers.contains(StringToHash(transition.trigger))) return false;
   if (transition.from.empty() ? !hasTrigger && transition.to == _state : transition.from != _state)
     return false;
+  if (!transition.except.empty() && transition.except == _state) return false;
   if (transition.exitTime && _clip && _time < *transition.exitTime * _clip->length) return false;
 
   for (const auto& [name, value] : transition.when) {

@@ -6,6 +6,7 @@ namespace vantor {
 
 void AnimatorTransition::Describe(Fields& fields) {
   fields("from", from);
+  fields("except", except);
   fields("to", to);
   fields("trigger", trigger);
   fields("when", when);
@@ -23,6 +24,7 @@ void AnimatorController::ReadContent(const Source& source) {
   if (!start.empty()) check(start);
   for (const AnimatorTransition& transition : transitions) {
     if (!transition.from.empty()) check(transition.from);
+    if (!transition.except.empty()) check(transition.except);
     check(transition.to);
   }
 }

@@ -16,6 +16,8 @@ struct AnimatorTransition {
 
   // Empty for any state. Only a trigger leads from a state back into itself that way.
   std::string from;
+  // A state that "any state" leaves out.
+  std::string except;
   std::string to;
   // Used up by the transition.
   std::string trigger;
