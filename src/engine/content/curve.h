@@ -15,6 +15,8 @@ class Curve {
     float value = 0;
     float inSlope = 0;
     float outSlope = 0;
+
+    bool operator==(const Key&) const = default;
   };
 
   Curve() = default;
@@ -27,6 +29,8 @@ class Curve {
 
   const std::vector<Key>& Keys() const { return _keys; }
   bool IsEmpty() const { return _keys.empty(); }
+
+  bool operator==(const Curve&) const = default;
 
   void ReadContent(const Source& source);
 
