@@ -1,10 +1,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/content/content.h"
+#include "app/app_installer.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
-#include "engine/scene/scene.h"
 
 namespace {
 
@@ -22,7 +21,7 @@ int main(int argumentCount, char** arguments) {
 
   try {
     Engine engine({});
-    Instantiate(Content::LoadTemplate("Scene/FirstLook"));
+    const AppInstaller game;
     engine.Run();
   } catch (const std::exception& error) {
     Log::Error(error.what());

@@ -1,5 +1,6 @@
 #include "road/level/level_presenters_configurator.h"
 
+#include "audio/sounds_service.h"
 #include "data/cars/data_unit_vantor.h"
 #include "foundations/extensions/service_extensions.h"
 #include "foundations/resources_loader_service.h"
@@ -17,7 +18,6 @@
 #include "road/spawners/spawner_config.h"
 #include "road/spawners/spawner_vantor_presenter.h"
 #include "road/spawners/train_spawner.h"
-#include "audio/sounds_service.h"
 #include "road/vehicles/configs/vantor_models_config.h"
 #include "road/vehicles/configs/vehicle_explosion_config.h"
 #include "road/vehicles/configs/vehicles_config.h"

@@ -124,7 +124,8 @@ void LevelsService::SetLevelGraphicSettings(bool changeLevelTextures, const Data
   if (const auto& terrain = definition.TextureTerrain()) {
     Require(config.LevelMaterial).SetMainTexture(terrain);
   }
-  if (const auto& road = definition.TextureRoad()) Require(config.RoadMaterial).SetMainTexture(road);
+  if (const auto& road = definition.TextureRoad())
+    Require(config.RoadMaterial).SetMainTexture(road);
 }
 
 void LevelsService::Dispose() {

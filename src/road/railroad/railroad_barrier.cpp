@@ -20,8 +20,8 @@ void RailroadBarrier::SetTriggerEnabled(bool isEnabled) { _trigger->SetEnabled(i
 
 void RailroadBarrier::Initialize() {
   for (const auto& part : _parts) {
-    _partHits +=
-        part->OnCrashed.Add([this](Vec3 point, Vec3 velocity) { OnCrashed.Raise(point, velocity); });
+    _partHits += part->OnCrashed.Add(
+        [this](Vec3 point, Vec3 velocity) { OnCrashed.Raise(point, velocity); });
   }
 }
 

@@ -22,7 +22,8 @@ SpawnerPresenter::SpawnerPresenter(const Ref<Spawner>& view, const LevelServices
   _subscriptions += _view->OnDestroyed.Add(this, &SpawnerPresenter::ClearSpawned);
   _subscriptions += gameLoop.OnAfterRestarted.Add(this, &SpawnerPresenter::AfterRestartedHandler);
   _subscriptions += gameLoop.OnAfterRevived.Add(this, &SpawnerPresenter::AfterRevivedHandler);
-  _subscriptions += gameLoop.OnLevelChanged.Add([this](const Ref<LevelVantor>&) { ClearSpawned(); });
+  _subscriptions +=
+      gameLoop.OnLevelChanged.Add([this](const Ref<LevelVantor>&) { ClearSpawned(); });
 
   if (!_container) _container = Node::Create("VantorSpawned");
 }

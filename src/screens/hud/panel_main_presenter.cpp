@@ -30,7 +30,8 @@ namespace {
 
 constexpr float kNearMissLifetime = 1.5f;
 constexpr Vec3 kNearMissOffset{0, 5, 0};
-constexpr CountUpPace kNearMissPace{.startDelay = 0.1f, .stepDelay = 0.05f, .step = 1, .zero = "+0"};
+constexpr CountUpPace kNearMissPace{
+    .startDelay = 0.1f, .stepDelay = 0.05f, .step = 1, .zero = "+0"};
 
 // Null when the box has none.
 std::shared_ptr<ReferencePriceResource> KeyPrice(const DataLootBoxUniversal& box) {
@@ -47,8 +48,10 @@ std::shared_ptr<Data> KeyRecord(const DataLootBoxUniversal& box) {
 PanelMainPresenter::PanelMainPresenter(const Ref<PanelMainVantor>& view)
     : WindowPresenter(view), _panel(view), _nearMissPresenter(view->nearMissPanel) {
   _subscriptions += WindowsService->ToBattle.Add(this, &PanelMainPresenter::OnToBattle);
-  _subscriptions += AnnouncementService->OnShowRequested.Add(this, &PanelMainPresenter::NearMissHandler);
-  _subscriptions += GameService->OnMovementProgressChanged.Add(this, &PanelMainPresenter::ShowProgress);
+  _subscriptions +=
+      AnnouncementService->OnShowRequested.Add(this, &PanelMainPresenter::NearMissHandler);
+  _subscriptions +=
+      GameService->OnMovementProgressChanged.Add(this, &PanelMainPresenter::ShowProgress);
   _subscriptions += GameService->OnGameStop.Add(this, &PanelMainPresenter::GameStopHandler);
   _subscriptions += GameService->OnAfterRevived.Add(this, &PanelMainPresenter::ShowRunningParts);
   _subscriptions += PlayerService->OnSpeedChanged.Add(
@@ -80,8 +83,10 @@ void PanelMainPresenter::Dispose() {
 Task<> PanelMainPresenter::FollowLevelAndScore() {
   const auto isLoaded = [] { return DataService->Levels() && DataService->Scores(); };
   if (!isLoaded()) co_await WaitUntil(isLoaded);
-  _subscriptions += DataService->Levels()->OnChangedCollection.Add([this](DataCollection&) { ShowLevel(); });
-  _subscriptions += DataService->Scores()->OnChangedItem.Add(this, &PanelMainPresenter::ScoreChangedHandler);
+  _subscriptions +=
+      DataService->Levels()->OnChangedCollection.Add([this](DataCollection&) { ShowLevel(); });
+  _subscriptions +=
+      DataService->Scores()->OnChangedItem.Add(this, &PanelMainPresenter::ScoreChangedHandler);
   ShowLevel();
 }
 

@@ -48,7 +48,8 @@ void PanelMainVantor::Describe(Fields& fields) {
 void PanelMainVantor::HandleStart() {
   Window::HandleStart();
   if (!_nearMissCheatButton) return;
-  _cheatClicked = _nearMissCheatButton->OnClick.Add([this] { OnNearMissCheatButtonClicked.Raise(); });
+  _cheatClicked =
+      _nearMissCheatButton->OnClick.Add([this] { OnNearMissCheatButtonClicked.Raise(); });
 }
 
 }  // namespace vantor

@@ -49,9 +49,12 @@ void PanelNearMissVantor::HandleEnable() {
 PanelNearMissPresenter::PanelNearMissPresenter(const Ref<PanelNearMissVantor>& view)
     : WindowPresenter(view), _panel(view) {
   SetViewActive(false);
-  _subscriptions += AbilityService->AbilityCounter().OnChangeCurrent.Add([this](float) { UpdateState(); });
-  _subscriptions += AbilityService->OnAbilityIncremented.Add(this, &PanelNearMissPresenter::AddCounterNearMiss);
-  _subscriptions += AbilityService->AbilityBegin.Add(this, &PanelNearMissPresenter::ActivateAbility);
+  _subscriptions +=
+      AbilityService->AbilityCounter().OnChangeCurrent.Add([this](float) { UpdateState(); });
+  _subscriptions +=
+      AbilityService->OnAbilityIncremented.Add(this, &PanelNearMissPresenter::AddCounterNearMiss);
+  _subscriptions +=
+      AbilityService->AbilityBegin.Add(this, &PanelNearMissPresenter::ActivateAbility);
   _subscriptions += AbilityService->AbilityEnd.Add(this, &PanelNearMissPresenter::EndAbility);
 }
 
@@ -81,7 +84,8 @@ void PanelNearMissPresenter::AddCounterNearMiss() {
   const auto& images = _panel->progressImages;
   if (images.empty()) return;
   const auto count = static_cast<int32_t>(images.size());
-  const int32_t earned = RoundToInt(AbilityService->AbilityCounter().Percent() * static_cast<float>(count));
+  const int32_t earned =
+      RoundToInt(AbilityService->AbilityCounter().Percent() * static_cast<float>(count));
   const int32_t index = Clamp(earned - 1, 0, count - 1);
 
   for (int32_t i = 0; i < index; ++i) {

@@ -61,7 +61,8 @@ void WindowFailVantor::Describe(Fields& fields) {
 
 void WindowFailVantor::HandleStart() {
   Window::HandleStart();
-  _subscriptions += _reviveButton->OnClick.Add([this] { OnReviveClicked.Raise(Require(_reviveAds)); });
+  _subscriptions +=
+      _reviveButton->OnClick.Add([this] { OnReviveClicked.Raise(Require(_reviveAds)); });
   _subscriptions += _okButton->OnClick.Add([this] { OnRestartClicked.Raise(); });
 }
 

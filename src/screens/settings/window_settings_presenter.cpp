@@ -47,8 +47,10 @@ WindowSettingsPresenter::WindowSettingsPresenter(const Ref<WindowSettingsVantor>
   _subscriptions += view->OnPrivacyButtonClicked.Add(&OpenTerms);
   _subscriptions += view->OnCmpButtonClicked.Add(&OpenPrivacyOptions);
   _subscriptions += view->OnCloseButtonClicked.Add([this] { Close(); });
-  _subscriptions += view->SoundToggle()->OnValueChanged.Add(this, &WindowSettingsPresenter::SoundSwitchedHandler);
-  _subscriptions += view->VibrationToggle()->OnValueChanged.Add(this, &WindowSettingsPresenter::HapticSwitchedHandler);
+  _subscriptions +=
+      view->SoundToggle()->OnValueChanged.Add(this, &WindowSettingsPresenter::SoundSwitchedHandler);
+  _subscriptions += view->VibrationToggle()->OnValueChanged.Add(
+      this, &WindowSettingsPresenter::HapticSwitchedHandler);
   for (const Ref<UIToggle>& toggle : {view->SoundToggle(), view->VibrationToggle()}) {
     _subscriptions += toggle->OnSoundPlayed.Add([](int32_t id) { SoundsService->Play(id); });
   }
@@ -76,7 +78,8 @@ void WindowSettingsPresenter::Dispose() {
 
 Task<> WindowSettingsPresenter::FollowRating() {
   co_await WaitUntil([] { return DataService->LoadingComplete(); });
-  _subscriptions += Require(DataService->RateUs()).OnChangedItem.Add(this, &WindowSettingsPresenter::RefreshRateUsButton);
+  _subscriptions += Require(DataService->RateUs())
+                        .OnChangedItem.Add(this, &WindowSettingsPresenter::RefreshRateUsButton);
 }
 
 void WindowSettingsPresenter::RefreshRateUsButton() {

@@ -27,7 +27,9 @@ std::unique_ptr<WindowPresenter> WindowSettingsVantor::GetPresenter() {
   return std::make_unique<WindowSettingsPresenter>(this);
 }
 
-void WindowSettingsVantor::SetIsRateUsButtonEnabled(bool isEnabled) { Offer(*_rateUsButton, isEnabled); }
+void WindowSettingsVantor::SetIsRateUsButtonEnabled(bool isEnabled) {
+  Offer(*_rateUsButton, isEnabled);
+}
 
 void WindowSettingsVantor::SetIsCmpButtonEnabled(bool isEnabled) { Offer(*_cmpButton, isEnabled); }
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+namespace vantor {
+
+class DataService;
+class GameLoopService;
+class Integrations;
+class LevelsService;
+class PlayerService;
+class StandIns;
+class WarningService;
+class WindowsService;
+
+// The composition root. Building it puts "Scene/Game" into the scene, makes every service and
+// starts the game; the services end with it, in reverse order. It must not outlive the engine.
+class AppInstaller {
+ public:
+  AppInstaller();
+  ~AppInstaller();
+
+  // For whatever watches or drives the game from outside.
+  DataService& Data() const;
+  GameLoopService& GameLoop() const;
+  vantor::StandIns& StandIns() const;
+  vantor::Integrations& Integrations() const;
+  WarningService& Warnings() const;
+  PlayerService& Player() const;
+  LevelsService& Levels() const;
+  WindowsService& Windows() const;
+
+ private:
+  struct Bindings;
+
+  std::unique_ptr<Bindings> _bindings;
+};
+
+}  // namespace vantor

@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+
+#include "data/cars/data_units_vantor.h"
+#include "data/levels/data_levels.h"
+#include "engine/canvas/canvas_group.h"
+#include "engine/platform/platform.h"
+#include "support/app/game_harness.h"
+
+namespace vantor {
+namespace {
+
+using testing::IsEmpty;
+
+class MenuTest : public testing::Test {
+ protected:
+  bool IsMenuVisible() const {
+    return game.IsShown("WindowMainMenuVantor") &&
+           game.Find("WindowMainMenuVantor").GetComponent<CanvasGroup>()->Alpha() == 1;
+  }
+
+  GameHarness game;
+  EngineHarness& engine = game.Engine();
+};
+
+TEST_F(MenuTest, FollowsTheLevelTheMoneyAndTheGaragesBadges) {
+  EXPECT_EQ(game.TextOf("WindowMainMenuVantor/Stage"), "Level 1");
+  EXPECT_EQ(game.TextOf("WindowMainMenuVantor/Reward"), "100");
+  EXPECT_FALSE(game.IsShown("WindowMainMenuVantor/NewCar"));
+  EXPECT_FALSE(game.IsShown("WindowMainMenuVantor/Upgradable"));
+
+  game.Data().Levels()->SetLevel(41);
+  game.Data().MoneyData()->Set(900);
+  game.Data().Units()->AddUnitsCards(1);
+  engine.RunSeconds(1);
+
+  EXPECT_EQ(game.TextOf("WindowMainMenuVantor/Stage"), "Level 42");
+  EXPECT_EQ(game.TextOf("WindowMainMenuVantor/Money"), "900");
+  EXPECT_TRUE(game.IsShown("WindowMainMenuVantor/Upgradable"));
+  EXPECT_THAT(TextFaults(Scene::Root()), IsEmpty());
+}
+
+TEST_F(MenuTest, TwoQuickTapsStartOneRun) {
+  game.StartRun();
+  engine.Release();
+  engine.Tap(Input::Current().MousePosition());
+  engine.RunSeconds(1);
+
+  EXPECT_EQ(game.CurrentPage(), Page::Battle);
+  EXPECT_EQ(game.Calls().Events("level_start").size(), 1);
+  EXPECT_FALSE(game.IsShown("WindowMainMenuVantor"));
+}
+
+TEST_F(MenuTest, AButtonOfTheFadingMenuDoesNotInterruptTheRun) {
+  game.StartRun();
+  engine.Release();
+  TapNode(engine, "WindowMainMenuVantor/Garage");
+  engine.RunSeconds(1);
+  EXPECT_EQ(game.CurrentPage(), Page::Battle);
+}
+
+TEST_F(MenuTest, StaysWhenOpenedAgainAtAnyPointOfItsClosing) {
+  for (int frames = 0; frames < 14; ++frames) {
+    game.Windows().OnRequestPage(Page::CongratulationUniversal);
+    engine.RunFrames(frames);
+    game.Windows().OnRequestPage(Page::Base);
+    engine.RunSeconds(1);
+    ASSERT_TRUE(IsMenuVisible()) << frames;
+  }
+
+  game.Find("WindowMainMenuVantor").Invoke("AnimationCloseHandler");
+  EXPECT_TRUE(IsMenuVisible());
+}
+
+TEST_F(MenuTest, BackAsksBeforeQuittingAndWorksAgainAfterStaying) {
+  engine.PressKey(Key::Escape);
+  game.WaitForPage(Page::ExitMenu);
+  EXPECT_TRUE(IsMenuVisible());
+  EXPECT_FALSE(IsReachable(game.Find("WindowMainMenuVantor/Garage")));
+  EXPECT_THAT(TextFaults(Scene::Root()), IsEmpty());
+
+  game.Tap("WindowExitGameVantor/Confirm");
+  EXPECT_EQ(game.CurrentPage(), Page::Base);
+  EXPECT_FALSE(game.IsShown("WindowExitGameVantor"));
+
+  for (const Page page : {Page::ExitMenu, Page::Base, Page::ExitMenu}) {
+    engine.PressKey(Key::Escape);
+    engine.RunSeconds(0.5f);
+    ASSERT_EQ(game.CurrentPage(), page);
+  }
+  EXPECT_FALSE(Platform::Current().IsQuitting());
+  game.Tap("WindowExitGameVantor/Quit");
+  EXPECT_TRUE(Platform::Current().IsQuitting());
+}
+
+TEST_F(MenuTest, AWarningShowsOverThePageForItsTimeAndLetsTapsThrough) {
+  game.App().Warnings().ShowLowMoneyWarning("250", "resources.money.name");
+  game.WaitFor("WindowWarning");
+  EXPECT_THAT(game.TextOf("WindowWarning/Message"), testing::HasSubstr("250 Coins"));
+  EXPECT_THAT(TextFaults(Scene::Root()), IsEmpty());
+  EXPECT_EQ(game.CurrentPage(), Page::Base);
+
+  TapNode(engine, "WindowWarning/Dialog");
+  EXPECT_EQ(game.CurrentPage(), Page::Battle);
+  EXPECT_TRUE(game.IsShown("WindowWarning"));
+  engine.RunSeconds(4);
+  EXPECT_FALSE(game.IsShown("WindowWarning"));
+}
+
+}  // namespace
+}  // namespace vantor

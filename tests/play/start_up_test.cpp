@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+
+#include "data/values/data_bool.h"
+#include "engine/platform/platform.h"
+#include "support/app/game_harness.h"
+
+namespace vantor {
+namespace {
+
+using Start = GameHarness::Start;
+using testing::IsEmpty;
+
+std::vector<std::string> Milestones(const GameHarness& game) {
+  std::vector<std::string> names;
+  for (const Dictionary& event : game.Calls().Events("technical")) {
+    names.push_back(event.At("name").ToString());
+  }
+  return names;
+}
+
+TEST(StartUpTest, NothingStartsUntilTheTermsAreAccepted) {
+  GameHarness game(Start::Launched);
+  game.WaitFor("TermsPopup");
+  game.Engine().RunSeconds(5);
+  game.Engine().PressKey(Key::Escape);
+
+  EXPECT_EQ(game.CurrentPage(), Page::LoadingScreen);
+  EXPECT_EQ(game.TextOf("WindowLoadingScreen/Percent"), "100");
+  EXPECT_THAT(game.Calls().Of("productAnalytics", "Activate"), IsEmpty());
+  EXPECT_THAT(game.Calls().Of("mediation", "Initialize"), IsEmpty());
+
+  game.Tap("TermsPopup/Accept");
+  game.WaitForPage(Page::Base);
+  EXPECT_FALSE(game.IsShown("WindowLoadingScreen"));
+  EXPECT_TRUE(game.Data().Privacy()->Value());
+  EXPECT_EQ(game.Calls().Of("productAnalytics", "Activate").size(), 1);
+  EXPECT_EQ(game.Calls().Of("mediation", "Initialize").size(), 1);
+  EXPECT_THAT(Milestones(game), testing::IsSupersetOf({"02_game_loaded", "03_gameplay_started"}));
+}
+
+TEST(StartUpTest, WithoutConsentTheAnswerIsPassedOnAndTheGameStaysOnTheLoadingScreen) {
+  GameHarness game(Start::Stopped);
+  game.Launch();
+  game.WaitFor("TermsPopup");
+  Destroy(&game.Find("TermsPopup"));
+  game.Engine().RunSeconds(10);
+
+  EXPECT_EQ(game.CurrentPage(), Page::LoadingScreen);
+  EXPECT_EQ(game.Engine().Logged().Count(
+                "[GameService][Linux] - Initialization aborted. No user consent"),
+            1);
+  EXPECT_EQ(game.Calls().Of("mediation", "SetHasUserConsent").size(), 1);
+  EXPECT_THAT(game.Calls().Of("mediation", "Initialize"), IsEmpty());
+  EXPECT_THAT(game.Calls().Of("productAnalytics", "Activate"), IsEmpty());
+}
+
+TEST(StartUpTest, TheTermsAreAskedForUntilTheyHaveBeenAccepted) {
+  GameHarness game(Start::Launched);
+  for (const bool isAsked : {true, true, false}) {
+    game.Engine().RunSeconds(3);
+    ASSERT_EQ(game.IsShown("TermsPopup"), isAsked);
+    if (game.Engine().Logged().Count("Start waiting") > 1) game.EnterMenu();
+    game.Quit();
+    game.Engine().Relaunch();
+    game.Launch();
+  }
+  game.EnterMenu();
+  EXPECT_EQ(game.Data().Launches(), 3);
+}
+
+TEST(ClosingTest, TheGameCanBeClosedInAnyFrameOfItsStart) {
+  for (const bool hasAccepted : {false, true}) {
+    GameHarness game(hasAccepted ? Start::Menu : Start::Launched);
+    for (const int frames : {0, 1, 2, 3, 5, 8, 9, 10, 11, 12, 13, 14, 16, 20, 24, 28, 40}) {
+      game.Quit();
+      game.Engine().Relaunch();
+      game.Launch();
+      game.Engine().RunFrames(frames);
+      Platform::Current().Quit();
+    }
+    game.Relaunch();
+    EXPECT_EQ(game.CurrentPage(), Page::Base);
+  }
+}
+
+}  // namespace
+}  // namespace vantor
