@@ -1,5 +1,6 @@
 #include "app/app_installer.h"
 
+#include "app/cheat_tools.h"
 #include "app/game_service.h"
 #include "audio/sound_configs.h"
 #include "audio/sound_containers_service.h"
@@ -204,6 +205,8 @@ struct AppInstaller::Bindings {
                           .fpsMeter = fpsMeter,
                           .inGameAds = integrations.Sdk().inGameAds}};
   GameService game{data, windows, player, integrations};
+  std::unique_ptr<CheatTools> cheats =
+      CheatTools::CreateIfSupported(scene, events, data, ability, windows, integrations);
 };
 
 AppInstaller::AppInstaller() : _bindings(std::make_unique<Bindings>()) {}

@@ -54,6 +54,17 @@ struct Pointer {
   bool wasReleased = false;
 };
 
+// Something drawn above the whole game, canvases included, that takes input away from it.
+class IInputOverlay {
+ public:
+  virtual ~IInputOverlay() = default;
+
+  // A pointer that goes down here is the overlay's until it is lifted.
+  virtual bool Covers(Vec2 position) const = 0;
+  // While it does, the game gets the function keys only.
+  virtual bool TakesKeys() const = 0;
+};
+
 // What the player is doing in this frame. The window, or a test, feeds it between frames. A press
 // and a release that arrive together are spread over two frames, so both are seen.
 class Input : public EngineOwned<Input> {
@@ -61,10 +72,10 @@ class Input : public EngineOwned<Input> {
   // The pointers that are down or were released in this frame, oldest first.
   const std::vector<Pointer>& Pointers() const { return IsCaptured() ? _noPointers : _pointers; }
   Vec2 MousePosition() const { return _mousePosition; }
-  float Wheel() const { return _wheel; }
+  float Wheel() const { return _isWheelOverlaid ? 0 : _wheel; }
 
-  bool IsKeyDown(Key key) const { return !IsCaptured() && _keysDown[Index(key)]; }
-  bool WasKeyPressed(Key key) const { return !IsCaptured() && _keysPressed[Index(key)]; }
+  bool IsKeyDown(Key key) const { return ReachesGame(key) && IsRawKeyDown(key); }
+  bool WasKeyPressed(Key key) const { return ReachesGame(key) && WasRawKeyPressed(key); }
   const std::string& TypedText() const { return _text; }
 
   // While captured, pointers and keys read as idle, and only the canvases see the pointers. The
@@ -73,6 +84,13 @@ class Input : public EngineOwned<Input> {
   void EndCapture() { --_captures; }
   bool IsCaptured() const { return _captures > 0 || _wasCaptured; }
   const std::vector<Pointer>& CanvasPointers() const { return _pointers; }
+
+  // The overlay's side. It must take itself off before it ends. Raw keys are never withheld.
+  void SetOverlay(const IInputOverlay* overlay) { _overlay = overlay; }
+  const std::vector<Pointer>& OverlayPointers() const { return _overlayPointers; }
+  float OverlayWheel() const { return _isWheelOverlaid ? _wheel : 0; }
+  bool IsRawKeyDown(Key key) const { return _keysDown[Index(key)]; }
+  bool WasRawKeyPressed(Key key) const { return _keysPressed[Index(key)]; }
 
   // While it is off, a second finger is ignored.
   bool IsMultiTouchEnabled() const { return _isMultiTouchEnabled; }
@@ -106,6 +124,8 @@ class Input : public EngineOwned<Input> {
 
   // False when the change has to wait for the next frame.
   bool Apply(const PointerChange& change);
+  std::vector<Pointer>& PointersFor(const PointerChange& change);
+  bool ReachesGame(Key key) const;
 
   std::vector<Pointer> _pointers;
   Vec2 _mousePosition;
@@ -117,6 +137,11 @@ class Input : public EngineOwned<Input> {
   int _captures = 0;
   bool _wasCaptured = false;
   const std::vector<Pointer> _noPointers;
+
+  const IInputOverlay* _overlay = nullptr;
+  std::vector<Pointer> _overlayPointers;
+  bool _isWheelOverlaid = false;
+  bool _areKeysOverlaid = false;
 
   std::vector<PointerChange> _fedPointers;
   std::vector<KeyChange> _fedKeys;

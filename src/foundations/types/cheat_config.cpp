@@ -2,12 +2,17 @@
 
 #include "engine/content/content.h"
 #include "engine/platform/build_info.h"
+#include "engine/platform/platform.h"
 
 namespace vantor {
 
 VANTOR_CONTENT_TYPE(CheatConfig);
 
 const bool CheatConfig::CHEATS_SUPPORTED = BuildInfo::HasCheats();
+
+bool CheatConfig::AreCheatsSupported() {
+  return CHEATS_SUPPORTED && Platform::Current().IsDevelopmentBuild();
+}
 
 void CheatConfig::Describe(Fields& fields) {
   fields("cheatBuild", _cheatBuild);

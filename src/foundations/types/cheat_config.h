@@ -14,7 +14,10 @@ class CheatConfig : public StaticConfig {
   // Set by the build option VANTOR_CHEATS.
   static const bool CHEATS_SUPPORTED;
 
-  bool CheatBuild() const { return CHEATS_SUPPORTED && _cheatBuild; }
+  // That, unless the platform has been told to pass for a production build.
+  static bool AreCheatsSupported();
+
+  bool CheatBuild() const { return AreCheatsSupported() && _cheatBuild; }
 
   void Describe(Fields& fields) override;
 

@@ -13,7 +13,7 @@ class Node;
 
 // Shows sample ads. Its operations are "initialize", "load" and "show"; nothing loads while the
 // device is offline. The setting "revenue" is what each impression pays.
-class MediationStandIn : public IMediationSdk, private StandIn {
+class MediationStandIn : public Object, public IMediationSdk, private StandIn {
  public:
   MediationStandIn(CallRecord& record, Ref<Node> stage);
 

@@ -72,6 +72,7 @@ std::unique_ptr<FontFace> FontFace::Open(FT_Library library, const std::string& 
   hb_blob_t* blob = hb_blob_create_from_file(file.c_str());
   hb_face_t* tables = hb_face_create(blob, index & 0xFFFF);
   std::unique_ptr<FontFace> opened(new FontFace(face, hb_font_create(tables)));
+  opened->_file = file;
   hb_face_destroy(tables);
   hb_blob_destroy(blob);
   return FT_IS_SCALABLE(face) ? std::move(opened) : nullptr;

@@ -56,6 +56,7 @@ class FontFace {
   FontFace& operator=(const FontFace&) = delete;
   ~FontFace();
 
+  const std::string& File() const { return _file; }
   bool Has(char32_t character) const;
   // Always from left to right.
   std::vector<ShapedGlyph> Shape(std::u32string_view text) const;
@@ -66,6 +67,7 @@ class FontFace {
 
   FT_FaceRec_* _face;
   hb_font_t* _shaper;
+  std::string _file;
 };
 
 }  // namespace vantor
