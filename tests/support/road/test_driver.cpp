@@ -1,0 +1,240 @@
+#include "support/road/test_driver.h"
+
+#include <unordered_set>
+
+#include "data/cars/data_unit_vantor.h"
+#include "data/stats/settings.h"
+#include "engine/content/content.h"
+#include "engine/physics/rigid_body.h"
+#include "road/layers.h"
+#include "road/level/level_vantor.h"
+#include "road/level/levels_service.h"
+#include "road/player/player_service.h"
+#include "road/pursuit/chaser.h"
+#include "road/vehicles/configs/chaser_movement_config.h"
+#include "road/vehicles/configs/vehicles_configs_provider.h"
+#include "road/vehicles/vehicle_vantor_presenter.h"
+#include "services/game_loop_service.h"
+#include "services/saves/data_service.h"
+#include "support/engine_harness.h"
+#include "support/road/road_survey.h"
+
+namespace vantor {
+
+namespace {
+
+constexpr float kStep = 0.1f;
+constexpr int kHorizon = 60;
+// Half the length and width of the largest of the player's cars.
+constexpr Vec2 kCarSize{2.5f, 1.2f};
+// A pursuer further behind than this is no reason to hurry.
+constexpr float kPursuitRange = 30;
+
+// How careful a plan has to be. The driver takes the first of these that allows one.
+struct Care {
+  // Metres kept clear around the car.
+  float margin;
+  bool mayBrakeOnCrossings;
+  bool mayStopWhenChased;
+};
+
+constexpr Care kCares[] = {
+    {1.4f, false, false}, {0.8f, false, false}, {0.8f, true, false},
+    {0.3f, true, false},  {0.3f, true, true},   {-0.2f, true, true},
+};
+
+struct Motion {
+  float distance;
+  float speed;
+};
+
+struct Situation {
+  const RoadSurvey& survey;
+  // Where the other vehicles near the road are, at each step from now.
+  std::vector<std::vector<Footprint>> traffic;
+  const std::deque<bool>& decided;
+  float topSpeed;
+  float acceleration;
+  float braking;
+  float pursuitSpeed;
+};
+
+// A depth-first search through the finger's next steps, which tries holding first.
+class Planner {
+ public:
+  Planner(const Situation& situation, Care care) : _situation(situation), _care(care) {}
+
+  // For how many steps the best plan is safe, up to the horizon.
+  int Plan(Motion motion) {
+    Search(motion, 0, true);
+    return _longest;
+  }
+
+  // The first step of that plan that is still open.
+  bool ShouldHold() const { return _shouldHold; }
+
+ private:
+  bool Search(Motion motion, int step, bool firstChoice) {
+    if (motion.distance > _situation.survey.Road().Length() - kCarSize.x) step = kHorizon;
+    if (step > _longest) {
+      _longest = step;
+      _shouldHold = firstChoice;
+    }
+    if (step == kHorizon) return true;
+
+    const int decided = static_cast<int>(_situation.decided.size());
+    for (const bool hold : {true, false}) {
+      if (step < decided ? hold != _situation.decided[step] : !hold && MustHold(motion)) continue;
+      const Motion next = Advance(motion, hold);
+      if (step >= decided && (!IsNew(next, step + 1) || IsHit(next, step + 1))) continue;
+      if (Search(next, step + 1, step == decided ? hold : firstChoice)) return true;
+    }
+    return false;
+  }
+
+  bool MustHold(Motion motion) const {
+    const RoadSurvey::Metre& road = _situation.survey.At(motion.distance);
+    const bool wouldBeCaught =
+        _situation.pursuitSpeed > 0 && Advance(motion, false).speed < _situation.pursuitSpeed;
+    return road.isJump || (road.isCrossing && !_care.mayBrakeOnCrossings) ||
+           (wouldBeCaught && !_care.mayStopWhenChased);
+  }
+
+  Motion Advance(Motion motion, bool hold) const {
+    const float limit = _situation.survey.At(motion.distance).speedLimit;
+    const float change = (hold ? _situation.acceleration : -_situation.braking) * kStep;
+    const float speed = Clamp(motion.speed + change, 0.0f, limit > 0 ? limit : _situation.topSpeed);
+    return {motion.distance + (motion.speed + speed) / 2 * RoadSurvey::kTraction * kStep, speed};
+  }
+
+  // Motions that differ by little are tried only once.
+  bool IsNew(Motion motion, int step) {
+    const int cell = RoundToInt(motion.distance * 2) * 128 + CeilToInt(motion.speed * 1.5f);
+    return _tried.insert(cell * (kHorizon + 1) + step).second;
+  }
+
+  bool IsHit(Motion motion, int step) const {
+    const Footprint car = _situation.survey.Road().At(motion.distance, kCarSize.x + _care.margin,
+                                                      kCarSize.y + _care.margin * 0.6f);
+    return std::ranges::any_of(_situation.traffic[step],
+                               [&](const Footprint& other) { return car.Overlaps(other); });
+  }
+
+  const Situation& _situation;
+  Care _care;
+  std::unordered_set<int> _tried;
+  int _longest = 0;
+  bool _shouldHold = true;
+};
+
+std::vector<std::vector<Footprint>> Forecast(RoadSurvey& survey, Vec2 car, float range) {
+  std::vector<std::vector<Footprint>> forecast(kHorizon + 1);
+  for (const RoadSurvey::Traffic& other : survey.Observe()) {
+    for (int step = 0; step <= kHorizon; ++step) {
+      const float seconds = static_cast<float>(step) * kStep;
+      Footprint place = other.After(seconds);
+      // It covers this much between two steps.
+      place.halfLength += other.speed * kStep / 2;
+      const float reach = range * seconds + place.halfLength + 3 * kCarSize.x;
+      if (glm::distance(place.center, car) < reach) forecast[step].push_back(place);
+    }
+  }
+  return forecast;
+}
+
+}  // namespace
+
+TestDriver::TestDriver(PlayerService& player, LevelsService& levels, DataService& data,
+                       GameLoopService& gameLoop, const DriverOptions& options)
+    : _player(player),
+      _levels(levels),
+      _data(data),
+      _options(options),
+      _gameStopped(gameLoop.OnGameStop.Add([this](bool isWon) { _isWon = isWon; })) {}
+
+TestDriver::~TestDriver() = default;
+
+void TestDriver::Steer() {
+  if (!_levels.Level() || !_player.IsPlayerReady() || !Time::HasReached(_nextDecision)) return;
+  _nextDecision = Time::Now() + kStep;
+  if (_surveyed != _levels.Level()) {
+    _surveyed = _levels.Level();
+    _survey = std::make_unique<RoadSurvey>(*_surveyed);
+  }
+
+  _pending.resize(RoundToInt(_options.reactionDelay / kStep), _isHolding);
+  _pending.push_back(Decide());
+  SetHolding(_pending.front());
+  _pending.pop_front();
+}
+
+void TestDriver::LetGo() {
+  _pending.clear();
+  SetHolding(false);
+}
+
+TestDriver::Outcome TestDriver::Drive(EngineHarness& engine, float maxSeconds) {
+  const bool hasStopped = DriveUntil(
+      engine, [this] { return _isWon.has_value(); }, maxSeconds);
+  LetGo();
+  engine.RunFrames();
+  if (!hasStopped) return Outcome::TimedOut;
+  return *_isWon ? Outcome::Won : Outcome::Crashed;
+}
+
+bool TestDriver::DriveUntil(EngineHarness& engine, const std::function<bool()>& condition,
+                            float maxSeconds) {
+  _isWon.reset();
+  for (const double end = Time::Now() + maxSeconds; !condition(); engine.RunFrames()) {
+    if (_isWon || Time::HasReached(end)) return false;
+    Steer();
+  }
+  return true;
+}
+
+bool TestDriver::Decide() {
+  constexpr float kFastestZone = 32;
+  VehicleVantorPresenter& car = *_player.Player();
+  const Vec2 position = Flat(car.GetNode().Position());
+  const float topSpeed = _data.CurrentUnit()->Settings()->Get(SettingName::Speed)->Current();
+  const Situation situation{
+      *_survey,           Forecast(*_survey, position, std::max(topSpeed, kFastestZone)),
+      _pending,           topSpeed,
+      car.Acceleration(), car.Reduction(),
+      SpeedOfPursuit()};
+
+  int longest = 0;
+  bool shouldHold = true;
+  for (const Care care : kCares) {
+    Planner planner(situation, care);
+    const int safeSteps = planner.Plan({_survey->Road().Locate(position), car.Speed().Current()});
+    if (safeSteps == kHorizon) return planner.ShouldHold();
+    if (safeSteps <= longest) continue;
+    longest = safeSteps;
+    shouldHold = planner.ShouldHold();
+  }
+  return shouldHold;
+}
+
+// The speed below which a pursuer gains on the car; 0 when none is near.
+float TestDriver::SpeedOfPursuit() const {
+  VehicleVantorPresenter& car = *_player.Player();
+  for (const Ref<Chaser>& chaser : _surveyed->Chasers()) {
+    const float gap = glm::distance(chaser->GetNode().Position(), car.GetNode().Position());
+    if (gap > kPursuitRange || glm::length(chaser->Rigidbody()->Velocity()) < 1) continue;
+    const auto configs = Content::Load<VehiclesConfigsProvider>("Configs/VehiclesConfigsProvider");
+    return car.Speed().Max() * configs->ChaserMovementConfig()->MaxChasingTargetSpeedMultiplier();
+  }
+  return 0;
+}
+
+void TestDriver::SetHolding(bool isHolding) {
+  if (std::exchange(_isHolding, isHolding) == isHolding) return;
+  if (isHolding) {
+    Input::Current().FeedPress(_options.finger);
+  } else {
+    Input::Current().FeedRelease(_options.finger);
+  }
+}
+
+}  // namespace vantor
