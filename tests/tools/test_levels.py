@@ -77,6 +77,9 @@ class MistakesTest(unittest.TestCase):
             r"road\[0\]: the road must end": [PLAIN],
             r"road\[1\]: turns the road down": [{"bend": 60}, {"bend": 60}, FINISH],
             r"road\[1\]: must head straight up": [{"bend": 30}, {"jump": 8}, FINISH],
+            r"road\[1\]: two lanes of fixed rhythm": [
+                PLAIN, {"junction": [{"from": "left", "every": 3}] * 2}, FINISH,
+            ],
             r"road\[3\]: runs into road\[1\]": [
                 {"bend": 45}, crossing, {"bend": -45}, {"bridge": 10}, FINISH,
             ],

@@ -91,6 +91,8 @@ class Junction(Crossing):
                 ahead = (index + 0.5 - len(self._lanes) / 2) * LANE_WIDTH
                 path = _across(site, middle.moved(0, ahead), lane, ways.CAR_LENGTH / 2)
                 ways.add_road_traffic(site, lane, path)
+        if sum(ways.is_clockwork(lane) for lane in self._lanes) > 1:
+            self.source.fail("two lanes of fixed rhythm may never leave a gap; give one a range")
 
 
 class Merge(Block):

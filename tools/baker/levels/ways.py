@@ -49,6 +49,12 @@ def add_road_traffic(site: Site, source: Source, path: list[Frame]) -> None:
     _add_spawner(site, flow, "SpawnVantor", "spawners", spawner)
 
 
+def is_clockwork(lane: Source) -> bool:
+    """Whether the lane's cars come without any chance, so that it keeps step with another."""
+    spans = [lane[key].span(0) for key in ("every", "pause") if key in lane]
+    return "every" in lane and all(least == most for least, most in spans)
+
+
 def add_train(site: Site, source: Source, path: list[Frame]) -> None:
     pause = source.get("pause", 2).number(0.5)
     flow = Flow(source, aimed(path), source.get("speed", 20).number(14, 40), (pause, pause), True)
