@@ -21,8 +21,9 @@ def player_model(design: Design, name: str) -> Outputs:
     seats = [_seat(seat, index) for index, seat in enumerate(design.seats)]
     low, high = design.bounds()
     exhaust = node("exhaust", include="Vehicles/Parts/Exhaust", position=(0, 0.45, low[2]))
+    # Ahead of the shadow: the showroom relights a model only up to its first unlit part.
+    root["children"].insert(0, node("characters", children=seats))
     root["children"] += [
-        node("characters", children=seats),
         node("effects", children=[exhaust, *design.effects]),
         _skid_marks(design),
     ]

@@ -150,8 +150,7 @@ void ItemCharacterViewVantor::ShowFeature(float featureValue, float currentValue
   const bool hasFeature = featureValue > 0;
   if (_deltaAmountFeatureText) {
     const float gain = ExtensionMethods::Round(featureValue - currentValue);
-    const bool differs = hasFeature && featureValue != currentValue;
-    _deltaAmountFeatureText->SetColor(color.WithAlpha(differs ? 1 : 0));
+    _deltaAmountFeatureText->SetColor(color.WithAlpha(hasFeature && gain != 0 ? 1 : 0));
     _deltaAmountFeatureText->SetText("+" + RealToText(gain));
   }
   if (hasFeature) Fill(_valueDeltaFeatureThings, OptionFor(settingName, featureValue));
