@@ -103,9 +103,8 @@ void WindowGarageVantor::Describe(Fields& fields) {
   fields("colorUpgradeAvailable", _colorUpgradeAvailable);
   fields("colorUpgradeLocked", _colorUpgradeLocked);
   fields("rectMaxGrade", _rectMaxGrade);
-  fields.Operation("FilterItems", [this](const Value& rarity) {
-    FilterItems(Truncate(rarity.Number().value()));
-  });
+  fields.Operation("FilterItems",
+                   [this](const Value& rarity) { FilterItems(Truncate(rarity.Number().value())); });
   fields.Operation("UpdateButtonsState", [this] { UpdateButtonsState(); });
   fields.Operation("OnReturnWarning", [this] { OnReturnWarning(); });
 }

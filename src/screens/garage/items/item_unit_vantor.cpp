@@ -36,7 +36,8 @@ void ItemUnitVantor::UpdateState(bool levelUpAvailable) {
 
   const auto definition = car.Reference();
   _buttonMain->SetEnabled(car.Bought());
-  _icon->SetSprite(car.Bought() ? color->Reference()->GetSprite() : definition->GetSprite({"lock"}));
+  _icon->SetSprite(car.Bought() ? color->Reference()->GetSprite()
+                                : definition->GetSprite({"lock"}));
   Show(_check, car.IsCurrent());
   Show(_rectNewWarning, car.HasWarning() && !car.IsCurrent());
 

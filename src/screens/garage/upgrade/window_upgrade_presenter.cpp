@@ -139,8 +139,9 @@ void WindowUpgradePresenter::UpdateCharacters(bool isPreview) {
     const float before = StatValue(*_dataUnit->PreGrade(), i, value);
     const float feature = showsFeature ? StatValue(*_dataUnit->NextGrade(), i, value) : 0;
     const bool isDelta = !isPreview && std::abs(value - before) > kLeastGain;
-    const ValueList parameters{stat.GetIcon(), value,  stat.GetString({"name"}), stat.SettingName(),
-                               isDelta,        before, feature,                  color};
+    const ValueList parameters{
+        stat.GetIcon(), value, stat.GetString({"name"}), stat.SettingName(), isDelta, before,
+        feature,        color};
 
     Ref<ItemCharacterViewVantor>& row = _itemsCharacter[i];
     if (row) {
