@@ -1,0 +1,95 @@
+"""Measures a release build against its floors and prints one "name value" line for each figure."""
+
+import json
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+BUILD = Path(sys.argv[1])
+ENVIRONMENT = dict(os.environ, SDL_VIDEODRIVER="offscreen", LIBGL_ALWAYS_SOFTWARE="1",
+                   ALSOFT_DRIVERS="null", LC_ALL="C")
+ROUNDS = 3
+TERMS_ACCEPTED = {"cons": 1, "constpver": "1.0"}
+# The analytics milestone that the menu sends.
+MENU_SHOWN = "03_gameplay_started"
+
+
+def figures(program, *arguments):
+    output = subprocess.run([BUILD / program, *map(str, arguments)], env=ENVIRONMENT,
+                            capture_output=True, text=True)
+    if output.returncode:
+        sys.exit(f"{program} {arguments} failed:\n{output.stdout}{output.stderr}")
+    return {name: float(value) for name, value in map(str.split, output.stdout.splitlines())}
+
+
+def side_by_side(*commands):
+    """Runs the commands in turns, so that all meet the same machine, and gives their medians."""
+    rounds = [[figures(*command) for command in commands] for _ in range(ROUNDS)]
+    return [{name: statistics.median(run[name] for run in runs) for name in runs[0]}
+            for runs in zip(*rounds)]
+
+
+def milliseconds_until(marker, record, command, home):
+    """From starting a program until the file `record`, which also takes its log, holds the marker."""
+    environment = dict(ENVIRONMENT, XDG_DATA_HOME=home, XDG_CONFIG_HOME=home)
+    record.write_text("")
+    with open(Path(home, "log"), "w") as log:
+        start = time.perf_counter()
+        with subprocess.Popen(command, env=environment, stderr=log) as process:
+            while process.poll() is None and marker not in record.read_text():
+                time.sleep(0.002)
+            taken = time.perf_counter() - start
+            process.terminate()
+    if marker not in record.read_text():
+        sys.exit(f"{command} ended before {marker!r}")
+    return taken * 1000
+
+
+def start_times():
+    with tempfile.TemporaryDirectory() as home:
+        data = Path(home, "vantor")
+        data.mkdir()
+        (data / "preferences.json").write_text(json.dumps(TERMS_ACCEPTED))
+        floor = ("The window is open", Path(home, "log"), [BUILD / "bench_floors", "start"], home)
+        game = (MENU_SHOWN, data / "sdk-calls.jsonl", [BUILD / "vantor"], home)
+        rounds = [(milliseconds_until(*floor), milliseconds_until(*game))
+                  for _ in range(2 * ROUNDS + 1)]
+    return [statistics.median(times) for times in zip(*rounds)]
+
+
+def main():
+    survey = figures("bench_game", "survey")
+    level = int(survey["busiest"])
+    floor_frame, frame = side_by_side(("bench_floors", "frame"), ("bench_game", "frames", level))
+    floor_step, step = side_by_side(("bench_floors", "step"), ("bench_game", "steps", level))
+    few, many = side_by_side(("bench_game", "traffic", 40), ("bench_game", "traffic", 400))
+    floor_start, start = start_times()
+
+    for name, value in {
+        "frame_median_ratio": frame["median_ms"] / floor_frame["median_ms"],
+        "frame_p99_ratio": frame["p99_ms"] / floor_frame["median_ms"],
+        "step_ratio": step["median_ms"] / floor_step["median_ms"],
+        "scale_ratio": many["median_ms"] / few["median_ms"],
+        "start_ratio": start / floor_start,
+        "memory_mb": survey["peak_mb"] - floor_frame["peak_mb"],
+        "draw_calls": survey["draw_calls"],
+        "triangles": survey["triangles"],
+        "busiest_level": level + 1,
+        "frame_floor_ms": floor_frame["median_ms"],
+        "frame_median_ms": frame["median_ms"],
+        "frame_p99_ms": frame["p99_ms"],
+        "step_floor_ms": floor_step["median_ms"],
+        "step_ms": step["median_ms"],
+        "step_40_cars_ms": few["median_ms"],
+        "step_400_cars_ms": many["median_ms"],
+        "start_floor_ms": floor_start,
+        "start_ms": start,
+    }.items():
+        print(name, f"{round(value, 3):g}")
+
+
+main()
