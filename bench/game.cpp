@@ -12,7 +12,8 @@
 namespace vantor {
 namespace {
 
-constexpr HarnessOptions kWithPictureAndSound = {.video = VideoMode::Offscreen, .sound = SoundMode::Device};
+constexpr HarnessOptions kWithPictureAndSound = {.video = VideoMode::Offscreen,
+                                                 .sound = SoundMode::Device};
 constexpr int kMostFramesInALevel = 60 * 90;
 
 // Holds the finger down from start to finish, and drives on after each crash, so that every effect
@@ -86,7 +87,8 @@ class Traffic : public VehicleRig {
  public:
   void Measure(int cars) {
     for (int i = 0; i < cars; ++i) {
-      const Vec3 start(static_cast<float>(i % 40) * 6 - 120, 0, static_cast<float>(i / 40) * 12 - 120);
+      const Vec3 start(static_cast<float>(i % 40) * 6 - 120, 0,
+                       static_cast<float>(i / 40) * 12 - 120);
       SendCar(Line(start, start + kForward * 150.0f), 10);
     }
     _harness.RunSeconds(1);
@@ -106,7 +108,8 @@ class Traffic : public VehicleRig {
 int main(int argumentCount, char** arguments) {
   using namespace vantor;
   const std::string_view what = argumentCount > 1 ? arguments[1] : "";
-  const int number = argumentCount > 2 ? static_cast<int>(ParseInteger(arguments[2]).value_or(0)) : 0;
+  const int number =
+      argumentCount > 2 ? static_cast<int>(ParseInteger(arguments[2]).value_or(0)) : 0;
 
   if (what == "survey") {
     Survey();

@@ -16,13 +16,15 @@ class Samples {
   void Time(Work&& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
-    const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
+    const std::chrono::duration<double, std::milli> taken =
+        std::chrono::steady_clock::now() - start;
     _milliseconds.push_back(taken.count());
   }
 
   double Percentile(double percent) {
     std::sort(_milliseconds.begin(), _milliseconds.end());
-    return _milliseconds.at(static_cast<size_t>(static_cast<double>(_milliseconds.size()) * percent / 100));
+    return _milliseconds.at(
+        static_cast<size_t>(static_cast<double>(_milliseconds.size()) * percent / 100));
   }
   double Median() { return Percentile(50); }
 
