@@ -244,6 +244,7 @@ void ChaserPresenter::TriggerEnteredHandler(Collider& collider) {
 void ChaserPresenter::Explosion(Vec3 point) {
   SetActive(false);
   SetCrashed(true);
+  _explosionFrame = Time::Frame();
   _rigidbody->SetMass(_movementConfig->MinRigidbodyMass());
   _view->RigidbodyExplosion(point);
   _rigidbody->SetKinematic(false);
@@ -253,7 +254,8 @@ void ChaserPresenter::Explosion(Vec3 point) {
 void ChaserPresenter::FinishedChaser(bool) {
   _isRunStopped = true;
   SetActive(false);
-  _rigidbody->SetKinematic(true);
+  // The touch that ends the run throws the pursuer too, whichever of the two hears of it first.
+  if (_explosionFrame != Time::Frame()) _rigidbody->SetKinematic(true);
   ResetSpeed();
 }
 

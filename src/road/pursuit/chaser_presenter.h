@@ -88,6 +88,7 @@ class ChaserPresenter : public RestorableObjectPresenter {
   bool _isActive = false;
   bool _isCrashed = false;
   bool _isRunStopped = false;
+  int64_t _explosionFrame = -1;
   bool _grounded = true;
   float _gravity = 0;
   float _currentSpeed = 0;

@@ -3,6 +3,8 @@
 #include "data/stats/settings.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "road/layers.h"
 #include "road/level/level_vantor.h"
@@ -44,6 +46,14 @@ RoadSurvey::RoadSurvey(const LevelVantor& level)
   MarkJumps();
 }
 
+Footprint RoadSurvey::FootprintOf(const VehicleVantor& vehicle) {
+  const Node& node = vehicle.GetNode();
+  const auto body = vehicle.ModelParent()->GetComponentInChildren<MeshRenderer>();
+  const Bounds& bounds = body->SharedMesh()->Bounds();
+  const Vec3 reach = bounds.extents + glm::abs(bounds.center);
+  return {Flat(node.Position()), glm::normalize(Flat(node.Forward())), reach.z, reach.x};
+}
+
 const RoadSurvey::Metre& RoadSurvey::At(float distance) const {
   return _metres[Clamp<int>(RoundToInt(distance), 0, _metres.size() - 1)];
 }
@@ -55,9 +65,8 @@ std::vector<RoadSurvey::Traffic> RoadSurvey::Observe() {
     // A train that the shield has melted is still there, without its model.
     if (vehicle->IsMe() || !vehicle->ModelParent()->Child(0).IsActive()) continue;
 
-    const Vec2 size = vehicle->Rigidbody()->UsesGravity() ? kCarSize : kTrainSize;
     Traffic& traffic = seen.emplace_back();
-    traffic.now = {Flat(node.Position()), glm::normalize(Flat(node.Forward())), size.x, size.y};
+    traffic.now = FootprintOf(*vehicle);
 
     Flow* flow = node.Layer() == Layers::Crashed() ? nullptr : FlowUnder(traffic.now);
     if (!flow) continue;

@@ -8,6 +8,7 @@
 namespace vantor {
 
 class LevelVantor;
+class VehicleVantor;
 
 // What a driver who knows a level knows: its road, where traffic runs and where that will be.
 class RoadSurvey {
@@ -36,6 +37,8 @@ class RoadSurvey {
   };
 
   explicit RoadSurvey(const LevelVantor& level);
+
+  static Footprint FootprintOf(const VehicleVantor& vehicle);
 
   const Track& Road() const { return _road; }
   const Metre& At(float distance) const;

@@ -1,18 +1,19 @@
 #include "support/road/test_driver.h"
 
+#include <span>
 #include <unordered_set>
 
 #include "data/cars/data_unit_vantor.h"
 #include "data/stats/settings.h"
 #include "engine/content/content.h"
 #include "engine/physics/rigid_body.h"
-#include "road/layers.h"
 #include "road/level/level_vantor.h"
 #include "road/level/levels_service.h"
 #include "road/player/player_service.h"
 #include "road/pursuit/chaser.h"
 #include "road/vehicles/configs/chaser_movement_config.h"
 #include "road/vehicles/configs/vehicles_configs_provider.h"
+#include "road/vehicles/vehicle_vantor.h"
 #include "road/vehicles/vehicle_vantor_presenter.h"
 #include "services/game_loop_service.h"
 #include "services/saves/data_service.h"
@@ -25,8 +26,11 @@ namespace {
 
 constexpr float kStep = 0.1f;
 constexpr int kHorizon = 60;
-// Half the length and width of the largest of the player's cars.
-constexpr Vec2 kCarSize{2.5f, 1.2f};
+// Added to how far the car can get, for its own size and the margins.
+constexpr float kReachSlack = 8;
+// After this many seconds without headway, the driver accepts a narrower gap.
+constexpr float kPatience = 3;
+constexpr float kHeadway = 12;
 // A pursuer further behind than this is no reason to hurry.
 constexpr float kPursuitRange = 30;
 
@@ -50,6 +54,7 @@ struct Motion {
 
 struct Situation {
   const RoadSurvey& survey;
+  Footprint car;
   // Where the other vehicles near the road are, at each step from now.
   std::vector<std::vector<Footprint>> traffic;
   const std::deque<bool>& decided;
@@ -75,7 +80,8 @@ class Planner {
 
  private:
   bool Search(Motion motion, int step, bool firstChoice) {
-    if (motion.distance > _situation.survey.Road().Length() - kCarSize.x) step = kHorizon;
+    if (motion.distance > _situation.survey.Road().Length() - _situation.car.halfLength)
+      step = kHorizon;
     if (step > _longest) {
       _longest = step;
       _shouldHold = firstChoice;
@@ -114,8 +120,9 @@ class Planner {
   }
 
   bool IsHit(Motion motion, int step) const {
-    const Footprint car = _situation.survey.Road().At(motion.distance, kCarSize.x + _care.margin,
-                                                      kCarSize.y + _care.margin * 0.6f);
+    const Footprint car =
+        _situation.survey.Road().At(motion.distance, _situation.car.halfLength + _care.margin,
+                                    _situation.car.halfWidth + _care.margin * 0.6f);
     return std::ranges::any_of(_situation.traffic[step],
                                [&](const Footprint& other) { return car.Overlaps(other); });
   }
@@ -135,7 +142,7 @@ std::vector<std::vector<Footprint>> Forecast(RoadSurvey& survey, Vec2 car, float
       Footprint place = other.After(seconds);
       // It covers this much between two steps.
       place.halfLength += other.speed * kStep / 2;
-      const float reach = range * seconds + place.halfLength + 3 * kCarSize.x;
+      const float reach = range * seconds + place.halfLength + kReachSlack;
       if (glm::distance(place.center, car) < reach) forecast[step].push_back(place);
     }
   }
@@ -197,23 +204,38 @@ bool TestDriver::Decide() {
   VehicleVantorPresenter& car = *_player.Player();
   const Vec2 position = Flat(car.GetNode().Position());
   const float topSpeed = _data.CurrentUnit()->Settings()->Get(SettingName::Speed)->Current();
+  const float distance = _survey->Road().Locate(position);
   const Situation situation{
-      *_survey,           Forecast(*_survey, position, std::max(topSpeed, kFastestZone)),
-      _pending,           topSpeed,
-      car.Acceleration(), car.Reduction(),
-      SpeedOfPursuit()};
+      .survey = *_survey,
+      .car = RoadSurvey::FootprintOf(*car.View()),
+      .traffic = Forecast(*_survey, position, std::max(topSpeed, kFastestZone)),
+      .decided = _pending,
+      .topSpeed = topSpeed,
+      .acceleration = car.Acceleration(),
+      .braking = car.Reduction(),
+      .pursuitSpeed = SpeedOfPursuit(),
+  };
 
   int longest = 0;
   bool shouldHold = true;
-  for (const Care care : kCares) {
+  for (const Care care : std::span(kCares).subspan(Impatience(distance))) {
     Planner planner(situation, care);
-    const int safeSteps = planner.Plan({_survey->Road().Locate(position), car.Speed().Current()});
+    const int safeSteps = planner.Plan({distance, car.Speed().Current()});
     if (safeSteps == kHorizon) return planner.ShouldHold();
     if (safeSteps <= longest) continue;
     longest = safeSteps;
     shouldHold = planner.ShouldHold();
   }
   return shouldHold;
+}
+
+// How many of the most careful ways to plan it skips.
+int TestDriver::Impatience(float distance) {
+  if (std::abs(distance - _headwayDistance) > kHeadway || distance < kHeadway) {
+    _headwayDistance = distance;
+    _headwayTime = Time::Now();
+  }
+  return std::min(FloorToInt((Time::Now() - _headwayTime) / kPatience), 3);
 }
 
 // The speed below which a pursuer gains on the car; 0 when none is near.

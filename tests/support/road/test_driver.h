@@ -49,6 +49,7 @@ class TestDriver {
 
  private:
   bool Decide();
+  int Impatience(float distance);
   float SpeedOfPursuit() const;
   void SetHolding(bool isHolding);
 
@@ -62,6 +63,9 @@ class TestDriver {
   // Decided, but not yet done.
   std::deque<bool> _pending;
   double _nextDecision = 0;
+  // Where and when the car last made headway.
+  float _headwayDistance = 0;
+  double _headwayTime = 0;
   bool _isHolding = false;
   std::optional<bool> _isWon;
 

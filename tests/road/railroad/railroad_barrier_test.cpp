@@ -1,0 +1,72 @@
+#include "road/railroad/railroad_barrier.h"
+
+#include "road/layers.h"
+#include "road/railroad/railroad_barrier_destroyable.h"
+#include "road/railroad/railroad_barriers_config.h"
+#include "support/road/stage_fixture.h"
+
+namespace vantor {
+namespace {
+
+class Barrier : public StageFixture {
+ protected:
+  void LoadCrossing(std::string trainDelay) {
+    Load(R"("barriers": ["Gate"], "trainSpawners": ["Trains"])",
+         R"({"name": "Gate", "include": "Props/Barrier", "position": [3, 0, 34], "components":
+             {"BoxCollider": {"center": [-15, 1, 6], "size": [1, 2, 2]}}},)" +
+             CrossingAt(
+                 40, "Trains",
+                 R"("TrainSpawner": {"speed": {"max": 20}, "cycleDelay": )" + trainDelay + "}"));
+  }
+
+  RailroadBarrier& Gate() { return *_road->Level().Barriers().front(); }
+  const RailroadBarriersConfig& Config() { return *_road->Services().barriersConfig; }
+  float ArmAngle() { return Gate().BarrierTransform()->LocalEulerAngles().z; }
+  bool IsLit() { return Gate().Light()->GetNode().Find("prop_Light")->IsActive(); }
+};
+
+TEST_F(Barrier, ClosesForEachTrainAndOpensAfterIt) {
+  LoadCrossing("3");
+  for (int train = 0; train < 2; ++train) {
+    ASSERT_TRUE(_engine.RunUntil([&] { return IsLit(); }));
+    EXPECT_NEAR(ArmAngle(), 0, 0.01f);
+    const double closedAt = Time::Now();
+
+    ASSERT_TRUE(_engine.RunUntil([&] { return !IsLit(); }));
+    EXPECT_NEAR(ArmAngle(), Config().BarrierAngle(), 0.01f);
+    EXPECT_NEAR(Time::Now() - closedAt,
+                Config().BarrierCloseTime() + Config().MovementBarrierTime(), 0.1);
+  }
+}
+
+TEST_F(Barrier, ARestartInMidCycleOpensItAndArmsItAgain) {
+  LoadCrossing("2");
+  ASSERT_TRUE(_engine.RunUntil([&] { return IsLit(); }));
+  _road->Restart();
+  EXPECT_FALSE(IsLit());
+  EXPECT_NEAR(ArmAngle(), Config().BarrierAngle(), 0.01f);
+  EXPECT_EQ(Gate().Light()->GetNode().LocalScale(), Vec3(1));
+  EXPECT_TRUE(_engine.RunUntil([&] { return IsLit(); }, 3));
+}
+
+TEST_F(Barrier, AHitBreaksEveryPartUntilTheReviveWithoutStoppingTheCar) {
+  LoadCrossing("8");
+  const Node& tip = Gate().Parts().back()->GetNode();
+  const Vec3 whole = tip.LocalPosition();
+  _road->Start();
+  DriveToZ(60);
+  for (const auto& part : Gate().Parts()) EXPECT_EQ(part->GetNode().Layer(), Layers::Parallel());
+  EXPECT_GT(glm::distance(tip.LocalPosition(), whole), 0.5f);
+  _engine.Release();
+  EXPECT_FALSE(_engine.RunUntil([&] { return IsLit(); }, 6)) << "A broken barrier ignores trains";
+
+  _road->Player().Crash();
+  _road->Revive();
+  _engine.RunFrames(5);
+  EXPECT_LT(glm::distance(tip.LocalPosition(), whole), 0.01f);
+  EXPECT_NE(tip.Layer(), Layers::Parallel());
+  EXPECT_TRUE(_engine.RunUntil([&] { return IsLit(); }, 15));
+}
+
+}  // namespace
+}  // namespace vantor
