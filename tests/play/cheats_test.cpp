@@ -97,6 +97,7 @@ TEST(Cheats, TheLootBoxGetsExactlyItsKeysWhileACarCanTakeCards) {
   GameHarness game;
   game.Data().LevelKeysData()->Set(1);
   Use("Economy/Open Loot Box");
+  EXPECT_EQ(game.Data().LevelKeysData()->Value(), 3);
   game.WaitFor("WindowLootBoxProcessingVantor");
 
   Use("Economy/Add Vehicle Cards", 100000);

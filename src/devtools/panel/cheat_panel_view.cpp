@@ -210,16 +210,17 @@ void CheatPanelView::DrawListWindows() {
 
     const CheatsListWindowData& data = window.data;
     const Vec2 size(data.Size.Width(), data.Size.Height());
-    if (BeginWindow(data.Title + "###" + data.Id, window.isOpen, _top, size)) {
+    const float top = _top + ImGui::GetFrameHeight();
+    if (BeginWindow(data.Title + "###" + data.Id, window.isOpen, top, size)) {
       for (const std::string& id : data.CheatIds) {
-        if (CheatDescriptor* cheat = _panel->Find(id)) DrawCheat(*cheat);
+        if (CheatDescriptor* cheat = _panel->Find(id)) DrawCheat(*cheat, Detail::Brief);
       }
     }
     ImGui::End();
   }
 }
 
-void CheatPanelView::DrawCheat(CheatDescriptor& cheat) {
+void CheatPanelView::DrawCheat(CheatDescriptor& cheat, Detail detail) {
   ImGui::PushID(cheat.Id().c_str());
 
   const ImVec2 iconSize(ImGui::GetFrameHeight(), ImGui::GetFrameHeight());
@@ -233,7 +234,9 @@ void CheatPanelView::DrawCheat(CheatDescriptor& cheat) {
   ImGui::BeginGroup();
   DrawControls(cheat);
   ImGui::PushTextWrapPos();
-  if (cheat.description) ImGui::TextDisabled("%s", cheat.description->Description.c_str());
+  if (cheat.description && detail == Detail::Full) {
+    ImGui::TextDisabled("%s", cheat.description->Description.c_str());
+  }
   for (const CheatInfoDescriptor* row : _panel->InfosOf(cheat)) {
     ImGui::Text("%s: %s", row->info.Name.c_str(), row->text(ArgumentOf(cheat)).c_str());
   }

@@ -23,12 +23,15 @@ class CheatPanelView : public Component {
   void Describe(Fields& fields) override;
 
  private:
+  // With or without the description.
+  enum class Detail { Full, Brief };
+
   void Draw();
   void DrawOpenButton();
   void DrawPanel();
   void DrawTabs();
   void DrawListWindows();
-  void DrawCheat(CheatDescriptor& cheat);
+  void DrawCheat(CheatDescriptor& cheat, Detail detail = Detail::Full);
   std::shared_ptr<Texture> IconOf(const CheatDescriptor& cheat) const;
 
   Key _openKey = Key::F1;
