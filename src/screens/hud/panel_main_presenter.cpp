@@ -16,12 +16,10 @@
 #include "road/player/player_service.h"
 #include "screens/animator_hash.h"
 #include "screens/hud/count_up.h"
-#include "screens/hud/item_resource_vantor.h"
 #include "screens/hud/panel_main_vantor.h"
 #include "screens/windows_service.h"
 #include "services/game_loop_service.h"
 #include "services/saves/data_service.h"
-#include "ui/items/items_factory.h"
 #include "ui/views/kz_view.h"
 
 namespace vantor {
@@ -182,22 +180,7 @@ void PanelMainPresenter::RefreshKeys() {
     return;
   }
 
-  const auto price = KeyPrice(*_lootbox);
-  const double needed = price->GetAmount();
-  for (size_t i = 0; static_cast<double>(i) < needed; ++i) {
-    const bool isHeld = keys->AmountValue() >= static_cast<double>(i + 1);
-    if (i < _itemsResources.size()) {
-      _itemsResources[i]->SetState(isHeld);
-      continue;
-    }
-    Ref<ItemResourceVantor> icon;
-    if (!ItemsFactory::TryToCreate(_panel->keysPlace, "ItemResource", icon)) return;
-    icon->UpdateData(price->GetIcon(), price->GetIcon({PanelMainVantor::kVoidIcon}), isHeld);
-    _itemsResources.push_back(icon);
-  }
-  for (auto i = Truncate<size_t>(needed); i < _itemsResources.size(); ++i) {
-    _itemsResources[i]->GetNode().SetActive(false);
-  }
+  _keyRow.Refresh(_panel->keysPlace, *KeyPrice(*_lootbox), keys->AmountValue());
 }
 
 bool PanelMainPresenter::TryOpenRoulette() {

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "screens/hud/key_row.h"
 #include "screens/hud/panel_near_miss_vantor.h"
 #include "ui/windows/window_presenter.h"
 
 namespace vantor {
 
 class DataLootBoxUniversal;
-class ItemResourceVantor;
 class PanelMainVantor;
 
 // Keeps the main panel up to date. Each time the panel appears, it offers a loot box that can be
@@ -42,7 +42,7 @@ class PanelMainPresenter : public WindowPresenter {
 
   Ref<PanelMainVantor> _panel;
   PanelNearMissPresenter _nearMissPresenter;
-  std::vector<Ref<ItemResourceVantor>> _itemsResources;
+  KeyRow _keyRow;
   std::shared_ptr<DataLootBoxUniversal> _lootbox;
   // The next threshold to watch and the digits that size the plate. Neither is ever reset.
   size_t _lastStep = 0;

@@ -23,8 +23,6 @@ struct PointInterval {
 class PanelMainVantor : public Window {
  public:
   static constexpr const char* kVoteSimple = "VoteSimple";
-  // The variant of the key's icon for one that is missing.
-  static constexpr const char* kVoidIcon = "void";
 
   std::unique_ptr<WindowPresenter> GetPresenter() override;
   void SetScorePanelActive(bool isActive) const;

@@ -15,7 +15,6 @@
 #include "road/player/player_service.h"
 #include "screens/garage/items/item_character_view_vantor.h"
 #include "screens/garage/preview/unit_preview.h"
-#include "screens/hud/item_resource_vantor.h"
 #include "screens/roulette/item_reward_info_vantor.h"
 #include "screens/roulette/window_loot_box_processing_vantor.h"
 #include "screens/windows_service.h"
@@ -112,21 +111,9 @@ void WindowLootBoxProcessingPresenter::PrepareOpenPanel() {
 
 void WindowLootBoxProcessingPresenter::UpdateKeys() {
   const IPrice& price = Require(_lootBox->Reference()->PriceKeys());
-  const double needed = price.GetAmount();
-  const double held = DataService->LevelKeysData()->AmountValue();
   const Ref<Node>& place = _view->ItemsResourcePlace();
-  place->SetActive(needed > 0.5 && _priceBase == PriceBase::Keys);
-
-  for (size_t i = 0; i < needed; ++i) {
-    const bool isHeld = held >= i + 1;
-    auto& key = Slot(_itemsResources, i);
-    if (key) {
-      key->SetState(isHeld);
-    } else if (ItemsFactory::TryToCreate(place, "ItemResource", key)) {
-      key->Initialize({price.GetIcon(), price.GetIcon({"void"}), isHeld});
-    }
-  }
-  HideSurplus(_itemsResources, Truncate(needed));
+  place->SetActive(price.GetAmount() > 0.5 && _priceBase == PriceBase::Keys);
+  _keyRow.Refresh(place, price, DataService->LevelKeysData()->AmountValue());
 }
 
 Task<> WindowLootBoxProcessingPresenter::OpenAfterDelay() {

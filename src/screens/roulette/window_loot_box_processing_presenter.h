@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/loot/price_base.h"
+#include "screens/hud/key_row.h"
 #include "ui/views/view_events.h"
 #include "ui/windows/window_presenter.h"
 
@@ -14,7 +15,6 @@ class DataLootBoxUniversal;
 class DataUnitVantor;
 class IPrice;
 class ItemCharacterViewVantor;
-class ItemResourceVantor;
 class ItemRewardInfoVantor;
 class KzView;
 class WindowLootBoxProcessingVantor;
@@ -82,7 +82,7 @@ class WindowLootBoxProcessingPresenter : public WindowPresenter {
 
   std::vector<Ref<ItemCharacterViewVantor>> _itemsCharacter;
   std::vector<Ref<ItemRewardInfoVantor>> _itemsRewards;
-  std::vector<Ref<ItemResourceVantor>> _itemsResources;
+  KeyRow _keyRow;
 
   Subscriptions _subscriptions;
   TaskScope _autoStart;
