@@ -12,6 +12,10 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+// Shares of the second level's road.
+constexpr float kNearFirstJunction = 0.2f;
+constexpr float kNearLastJunction = 0.76f;
+
 // Whole runs, by pointer alone.
 class RunTest : public testing::Test {
  protected:
@@ -59,7 +63,7 @@ class RunTest : public testing::Test {
   // The earlier junctions may end an attempt too soon.
   void CrashPastHalfWay() {
     for (int attempt = 0; attempt < 8; ++attempt) {
-      CrashAfter(0.7f);
+      CrashAfter(kNearLastJunction);
       if (Progress() > 0.51f) return;
       game.Tap("WindowFailVantor/Restart");
       game.WaitForPage(Page::Base);
@@ -103,7 +107,7 @@ TEST_F(RunTest, AWinWithTheDoubledRewardAndTheSettingsOutlastARelaunch) {
 TEST_F(RunTest, ARestartPutsTheCarBackAtTheStartBehindTheMenu) {
   GoToSecondLevel();
   const Vec3 start = game.App().Player().Player()->GetNode().Position();
-  CrashAfter(0.1f);
+  CrashAfter(kNearFirstJunction);
   EXPECT_FALSE(game.IsShown("WindowFailVantor/Revive"));
 
   game.Tap("WindowFailVantor/Restart");
@@ -162,7 +166,7 @@ TEST_F(RunTest, ClosingMidRunInAWreckDuringAnAdOrBehindTheCurtainIsSafe) {
   EXPECT_EQ(game.Data().Levels()->Current(), 1);
   EXPECT_EQ(Money(), earned);
 
-  CrashAfter(0.1f);
+  CrashAfter(kNearFirstJunction);
   game.Relaunch();
   EXPECT_EQ(game.CurrentPage(), Page::Base);
 }
