@@ -58,14 +58,13 @@ class GameHarness {
   // Until a rewarded ad and an interstitial are loaded. WatchAd(Engine()) then closes one.
   void WaitForAds();
 
+  bool CanTap(std::string_view path) const;
   // Waits until the control can be tapped, taps it and lets its press effect end.
   void Tap(std::string_view path);
   // From the menu: puts the finger down, and leaves it there.
   void StartRun();
 
  private:
-  bool CanTap(std::string_view path) const;
-
   EngineHarness _engine;
   std::unique_ptr<AppInstaller> _app;
   std::unique_ptr<SdkCalls> _calls;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "support/app/game_harness.h"
+
+namespace vantor {
+
+// The game as a player gets it, without cheats, and the faults found in it. It starts stopped.
+class SoakGame : public GameHarness {
+ public:
+  using Files = std::map<std::string, std::string>;
+
+  explicit SoakGame(uint64_t seed, VideoMode video = VideoMode::None);
+  ~SoakGame();
+
+  // Ends the game and the engine, so that everything is written.
+  void ShutDown();
+  // After ShutDown: reads the data folder afresh and launches.
+  void Boot();
+
+  // The saves and preferences by file name.
+  Files ReadSaves();
+
+  void Fault(const std::string& what);
+  // Each logged error becomes a fault, unless it contains the text.
+  void TakeErrors(std::string_view expected = {});
+  int Faults() const { return _faults; }
+
+ private:
+  uint64_t _seed;
+  int _faults = 0;
+};
+
+}  // namespace vantor
