@@ -1,3 +1,5 @@
+#include "engine/content/content.h"
+
 #include <regex>
 #include <set>
 
@@ -6,7 +8,6 @@
 #include "data/loot/data_loot_box_universal.h"
 #include "data/values/data_resource.h"
 #include "engine/canvas/text/label.h"
-#include "engine/content/content.h"
 #include "engine/core/text.h"
 #include "engine/platform/platform.h"
 #include "foundations/localization/translate.h"
@@ -21,7 +22,9 @@ namespace {
 
 using testing::IsEmpty;
 
-DictionaryPtr ReadTable(const std::string& path) { return Content::ReadJson(path).value().As<DictionaryPtr>(); }
+DictionaryPtr ReadTable(const std::string& path) {
+  return Content::ReadJson(path).value().As<DictionaryPtr>();
+}
 
 std::set<std::string> Placeholders(const std::string& text) {
   static const std::regex placeholder(R"(\{\d+\})");
@@ -33,7 +36,8 @@ void CollectKeys(const Value& json, std::set<std::string>& keys) {
   if (const auto list = json.Try<ListPtr>()) {
     for (const Value& item : **list) CollectKeys(item, keys);
   } else if (const auto members = json.Try<DictionaryPtr>()) {
-    if ((*members)->Contains("key") && (*members)->Contains("text")) keys.insert((*members)->At("key").ToString());
+    if ((*members)->Contains("key") && (*members)->Contains("text"))
+      keys.insert((*members)->At("key").ToString());
     for (const auto& member : **members) CollectKeys(member.second, keys);
   }
 }
@@ -44,7 +48,8 @@ TEST(Content, EveryTemplateLoadsAndAsksOnlyForTextsThatExist) {
   for (const std::string& path : Content::List("", ".json")) {
     const Value json = *Content::ReadJson(path);
     const auto root = json.Try<DictionaryPtr>().value_or(MakeDictionary());
-    if (!root->Contains("components") && !root->Contains("children") && !root->Contains("include")) continue;
+    if (!root->Contains("components") && !root->Contains("children") && !root->Contains("include"))
+      continue;
     EXPECT_NO_THROW(Content::LoadTemplate(path)) << path;
     CollectKeys(json, keys);
   }
@@ -65,7 +70,8 @@ TEST(Content, EveryCarAndLevelOfTheTablesIsThere) {
     EXPECT_TRUE(english->Contains(car->Reference()->Name()));
   }
   for (const auto& level : game.Data().Levels()->Records()) {
-    EXPECT_TRUE(Content::FindFile(level->Reference()->TemplatePath(), ".json")) << level->ReferenceId();
+    EXPECT_TRUE(Content::FindFile(level->Reference()->TemplatePath(), ".json"))
+        << level->ReferenceId();
   }
 }
 
@@ -82,14 +88,17 @@ class Languages : public testing::TestWithParam<Tongue> {
     _game.Launch();
   }
 
-  static DictionaryPtr OwnTable() { return ReadTable(std::string("Localization/") + GetParam().code); }
+  static DictionaryPtr OwnTable() {
+    return ReadTable(std::string("Localization/") + GetParam().code);
+  }
 
   // Looks at every label on the screen, once the node has come up.
   void See(const std::string& path, float maxSeconds = 10) {
     _game.WaitFor(path, maxSeconds);
     EXPECT_THAT(TextFaults(Scene::Root()), IsEmpty()) << path;
     for (const Ref<Label>& label : Scene::Root().GetComponentsInChildren<Label>()) {
-      EXPECT_FALSE(std::regex_search(label->Text(), _looksLikeAKey)) << label->GetNode().Path() << ": " << label->Text();
+      EXPECT_FALSE(std::regex_search(label->Text(), _looksLikeAKey))
+          << label->GetNode().Path() << ": " << label->Text();
     }
   }
 
@@ -105,7 +114,8 @@ class Languages : public testing::TestWithParam<Tongue> {
 TEST_P(Languages, HaveEveryTextWithItsPlaceholdersAndGlyphs) {
   const DictionaryPtr english = ReadTable("Localization/EN");
   const DictionaryPtr own = OwnTable();
-  const Ref<Label> label = SpawnCanvas(_game.Engine(), R"({"include": "UI/Kit/Text"})")->GetComponentInChildren<Label>();
+  const Ref<Label> label =
+      SpawnCanvas(_game.Engine(), R"({"include": "UI/Kit/Text"})")->GetComponentInChildren<Label>();
 
   EXPECT_EQ(own->Count(), english->Count());
   for (const auto& [key, original] : *english) {
@@ -176,17 +186,20 @@ TEST_P(Languages, FitTheGarageAndTheRoulette) {
     _game.Tap("Tab" + std::to_string(car->Rare()));
     _game.Tap("[ItemUnit] " + car->ReferenceId());
     See("MaxGrade");
-    EXPECT_EQ(_game.TextOf("WindowGarageVantor/CarName"), OwnTable()->At(car->Reference()->Name()).ToString());
+    EXPECT_EQ(_game.TextOf("WindowGarageVantor/CarName"),
+              OwnTable()->At(car->Reference()->Name()).ToString());
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    All, Languages,
-    testing::Values(Tongue{"EN", "en_GB"}, Tongue{"FR", "fr_FR"}, Tongue{"DE", "de_AT"}, Tongue{"IT", "it_IT"},
-                    Tongue{"JA", "ja_JP"}, Tongue{"KO", "ko_KR"}, Tongue{"PT-EU", "pt_PT"}, Tongue{"PT-BR", "pt_BR"},
-                    Tongue{"RU", "ru_RU"}, Tongue{"ES-EU", "es_ES"}, Tongue{"ES-LATAM", "es_MX"}, Tongue{"TH", "th_TH"},
-                    Tongue{"TR", "tr_TR"}, Tongue{"ZN", "zh_CN"}),
-    [](const auto& info) { return std::string(info.param.locale); });
+INSTANTIATE_TEST_SUITE_P(All, Languages,
+                         testing::Values(Tongue{"EN", "en_GB"}, Tongue{"FR", "fr_FR"},
+                                         Tongue{"DE", "de_AT"}, Tongue{"IT", "it_IT"},
+                                         Tongue{"JA", "ja_JP"}, Tongue{"KO", "ko_KR"},
+                                         Tongue{"PT-EU", "pt_PT"}, Tongue{"PT-BR", "pt_BR"},
+                                         Tongue{"RU", "ru_RU"}, Tongue{"ES-EU", "es_ES"},
+                                         Tongue{"ES-LATAM", "es_MX"}, Tongue{"TH", "th_TH"},
+                                         Tongue{"TR", "tr_TR"}, Tongue{"ZN", "zh_CN"}),
+                         [](const auto& info) { return std::string(info.param.locale); });
 
 }  // namespace
 }  // namespace vantor

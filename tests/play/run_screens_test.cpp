@@ -99,13 +99,21 @@ TEST_F(RunScreens, PendingKeysOpenNoBoxUntilTheyAreValidated) {
 TEST_F(RunScreens, TheGaugeFillsASegmentForEachNearMissAndSwellsUnderTheShield) {
   EXPECT_FALSE(game.IsShown("Gauge"));
   game.Windows().OnToBattle();
-  const auto isLit = [&](const char* name) { return game.Find(name).GetComponent<Image>()->FillAmount() > 0.32f; };
-  for (const char* segment : {"Charge1", "Charge2", "Charge3"}) {
+  const auto isLit = [&](const char* name) {
+    return game.Find(name).GetComponent<Image>()->FillAmount() > 0.32f;
+  };
+  for (const char* segment : {"Charge1", "Charge2"}) {
     EXPECT_FALSE(isLit(segment));
     WindowPresenter::AbilityService->IncrementAbility();
     game.Engine().RunSeconds(0.6f);
-    EXPECT_TRUE(isLit(segment));
+    EXPECT_TRUE(isLit(segment)) << segment;
   }
+
+  // Under the shield the ring runs down again.
+  WindowPresenter::AbilityService->IncrementAbility();
+  game.Engine().RunSeconds(3);
+  EXPECT_TRUE(isLit("Charge1"));
+  EXPECT_FALSE(isLit("Charge2"));
   EXPECT_GT(game.Find("Gauge").LocalScale().x, 1.25f);
 
   game.Engine().RunSeconds(10);
@@ -115,7 +123,8 @@ TEST_F(RunScreens, TheGaugeFillsASegmentForEachNearMissAndSwellsUnderTheShield) 
 
 TEST_F(RunScreens, TheRatingCountsTheLitStarsAndOnAndroidOnlyFiveOpenTheStore) {
   std::vector<std::string> links;
-  const Subscription opened = Platform::Current().OnLinkOpened.Add([&](const std::string& link) { links.push_back(link); });
+  const Subscription opened =
+      Platform::Current().OnLinkOpened.Add([&](const std::string& link) { links.push_back(link); });
   Platform::Current().PoseAsAndroid();
   const auto rate = [&](std::initializer_list<const char*> stars) {
     Show(Page::RateUs, {"settings"});
