@@ -48,7 +48,7 @@ RoadSurvey::RoadSurvey(const LevelVantor& level)
 
 Footprint RoadSurvey::FootprintOf(const VehicleVantor& vehicle) {
   const Node& node = vehicle.GetNode();
-  const auto body = vehicle.ModelParent()->GetComponentInChildren<MeshRenderer>();
+  const auto body = vehicle.ModelParent()->FindDescendant("body")->GetComponent<MeshRenderer>();
   const Bounds& bounds = body->SharedMesh()->Bounds();
   const Vec3 reach = bounds.extents + glm::abs(bounds.center);
   return {Flat(node.Position()), glm::normalize(Flat(node.Forward())), reach.z, reach.x};

@@ -26,8 +26,10 @@ namespace {
 
 constexpr float kStep = 0.1f;
 constexpr int kHorizon = 60;
+// The seconds by which the car's body follows a change of its speed.
+constexpr float kLag = 0.03f;
 // Added to how far the car can get, for its own size and the margins.
-constexpr float kReachSlack = 8;
+constexpr float kReachSlack = 10;
 // After this many seconds without headway, the driver accepts a narrower gap.
 constexpr float kPatience = 3;
 constexpr float kHeadway = 12;
@@ -43,8 +45,8 @@ struct Care {
 };
 
 constexpr Care kCares[] = {
-    {1.4f, false, false}, {0.8f, false, false}, {0.8f, true, false},
-    {0.3f, true, false},  {0.3f, true, true},   {-0.2f, true, true},
+    {1.6f, false, false}, {1, false, false},  {1, true, false},
+    {0.5f, true, false},  {0.3f, true, true}, {0, true, true},
 };
 
 struct Motion {
@@ -64,36 +66,38 @@ struct Situation {
   float pursuitSpeed;
 };
 
-// A depth-first search through the finger's next steps, which tries holding first.
+// Whether the finger is down, for each step from now.
+using Plan = std::deque<bool>;
+
+// A depth-first search through the finger's next steps. It tries first what the preferred plan
+// does, and holding where that has run out.
 class Planner {
  public:
-  Planner(const Situation& situation, Care care) : _situation(situation), _care(care) {}
+  Planner(const Situation& situation, Care care, Plan preferred)
+      : _situation(situation), _care(care), _preferred(std::move(preferred)) {}
 
-  // For how many steps the best plan is safe, up to the horizon.
-  int Plan(Motion motion) {
-    Search(motion, 0, true);
+  // As many safe steps as there are, up to the horizon.
+  Plan Find(Motion motion) {
+    Search(motion);
     return _longest;
   }
 
-  // The first step of that plan that is still open.
-  bool ShouldHold() const { return _shouldHold; }
-
  private:
-  bool Search(Motion motion, int step, bool firstChoice) {
-    if (motion.distance > _situation.survey.Road().Length() - _situation.car.halfLength)
-      step = kHorizon;
-    if (step > _longest) {
-      _longest = step;
-      _shouldHold = firstChoice;
-    }
+  bool Search(Motion motion) {
+    if (motion.distance > _situation.survey.Road().Length()) _steps.resize(kHorizon, true);
+    if (_steps.size() > _longest.size()) _longest = _steps;
+    const int step = static_cast<int>(_steps.size());
     if (step == kHorizon) return true;
 
-    const int decided = static_cast<int>(_situation.decided.size());
-    for (const bool hold : {true, false}) {
-      if (step < decided ? hold != _situation.decided[step] : !hold && MustHold(motion)) continue;
+    const bool isOpen = step >= std::ssize(_situation.decided);
+    const bool first = step >= std::ssize(_preferred) || _preferred[step];
+    for (const bool hold : {first, !first}) {
+      if (isOpen ? !hold && MustHold(motion) : hold != _situation.decided[step]) continue;
       const Motion next = Advance(motion, hold);
-      if (step >= decided && (!IsNew(next, step + 1) || IsHit(next, step + 1))) continue;
-      if (Search(next, step + 1, step == decided ? hold : firstChoice)) return true;
+      if (isOpen && (!IsNew(next, step + 1) || IsHit(next, step + 1))) continue;
+      _steps.push_back(hold);
+      if (Search(next)) return true;
+      _steps.pop_back();
     }
     return false;
   }
@@ -129,9 +133,10 @@ class Planner {
 
   const Situation& _situation;
   Care _care;
+  Plan _preferred;
   std::unordered_set<int> _tried;
-  int _longest = 0;
-  bool _shouldHold = true;
+  Plan _steps;
+  Plan _longest;
 };
 
 std::vector<std::vector<Footprint>> Forecast(RoadSurvey& survey, Vec2 car, float range) {
@@ -163,7 +168,7 @@ TestDriver::~TestDriver() = default;
 
 void TestDriver::Steer() {
   if (!_levels.Level() || !_player.IsPlayerReady() || !Time::HasReached(_nextDecision)) return;
-  _nextDecision = Time::Now() + kStep;
+  _nextDecision = Time::Now() + kStep - EngineHarness::kFrame / 2;
   if (_surveyed != _levels.Level()) {
     _surveyed = _levels.Level();
     _survey = std::make_unique<RoadSurvey>(*_surveyed);
@@ -176,6 +181,7 @@ void TestDriver::Steer() {
 }
 
 void TestDriver::LetGo() {
+  _plan.clear();
   _pending.clear();
   SetHolding(false);
 }
@@ -216,17 +222,19 @@ bool TestDriver::Decide() {
       .pursuitSpeed = SpeedOfPursuit(),
   };
 
-  int longest = 0;
-  bool shouldHold = true;
+  const float speed = car.Speed().Current();
+  if (!_plan.empty()) _plan.pop_front();
+  Plan best;
+  Plan preferred;
   for (const Care care : std::span(kCares).subspan(Impatience(distance))) {
-    Planner planner(situation, care);
-    const int safeSteps = planner.Plan({distance, car.Speed().Current()});
-    if (safeSteps == kHorizon) return planner.ShouldHold();
-    if (safeSteps <= longest) continue;
-    longest = safeSteps;
-    shouldHold = planner.ShouldHold();
+    Plan plan = Planner(situation, care, preferred).Find({distance + speed * kLag, speed});
+    if (plan.size() > best.size()) best = std::move(plan);
+    if (best.size() == kHorizon) break;
+    // A narrower margin is for seeing the last plan through, not for braking later still.
+    preferred = _plan;
   }
-  return shouldHold;
+  _plan = std::move(best);
+  return _plan.size() <= _pending.size() || _plan[_pending.size()];
 }
 
 // How many of the most careful ways to plan it skips.

@@ -60,6 +60,8 @@ class TestDriver {
 
   Ref<LevelVantor> _surveyed;
   std::unique_ptr<RoadSurvey> _survey;
+  // Whether to hold, for each step from the last decision on.
+  std::deque<bool> _plan;
   // Decided, but not yet done.
   std::deque<bool> _pending;
   double _nextDecision = 0;
