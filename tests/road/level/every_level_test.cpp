@@ -1,0 +1,188 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "data/levels/data_levels.h"
+#include "engine/core/random.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/render_system.h"
+#include "engine/scene/scene.h"
+#include "road/layers.h"
+#include "road/pursuit/chaser.h"
+#include "road/vehicles/vehicle_vantor.h"
+#include "road/ways/way.h"
+#include "road/ways/waypoint.h"
+#include "support/road/road_harness.h"
+#include "support/road/track.h"
+
+namespace vantor {
+
+namespace {
+
+using Outcome = RoadHarness::Outcome;
+
+constexpr int kLevelCount = 30;
+constexpr float kHumanReaction = 0.3f;
+constexpr int kTopGrade = 4;
+
+// The shipped levels, driven with a person's reaction time.
+class AllLevels : public testing::Test {
+ protected:
+  explicit AllLevels(const HarnessOptions& options = {}) : _engine(options) {}
+  ~AllLevels() override { EXPECT_THAT(_engine.Logged().Errors(), testing::IsEmpty()); }
+
+  // The seed also decides for how long traffic has been running when the player sets off.
+  void StartRun(uint64_t seed) {
+    Random::Global().Seed(seed);
+    _road.Restart();
+    _engine.RunSeconds(0.5f + 1.3f * static_cast<float>(seed % 4));
+    _road.Start();
+  }
+
+  bool WinsByHolding() {
+    const size_t stops = _road.Stops().size();
+    _engine.Press({270, 480});
+    EXPECT_TRUE(_engine.RunUntil([&] { return _road.Stops().size() > stops; }, 60));
+    _engine.Release();
+    return _road.Stops().back();
+  }
+
+  EngineHarness _engine;
+  RoadHarness _road{_engine, {.reactionDelay = kHumanReaction}};
+};
+
+TEST_F(AllLevels, HoldingWinsTheFirstAndFewFromTheThirdOn) {
+  ASSERT_EQ(std::ssize(_road.Data().Levels()->Items()), kLevelCount);
+  for (const uint64_t seed : {1, 2, 3}) {
+    StartRun(seed);
+    EXPECT_TRUE(WinsByHolding());
+  }
+
+  std::vector<int> won;
+  for (int number = 3; number <= kLevelCount; ++number) {
+    _road.LoadLevel(number);
+    StartRun(number);
+    if (WinsByHolding()) won.push_back(number);
+  }
+  fmt::print("Won by holding: {}\n", fmt::join(won, ", "));
+  EXPECT_LE(std::ssize(won), kLevelCount / 3);
+}
+
+class EveryLevel : public AllLevels, public testing::WithParamInterface<int> {
+ protected:
+  EveryLevel() : AllLevels({.video = VideoMode::Offscreen}) {
+    Engine::Current().SetDrawing(false);
+    _road.LoadLevel(GetParam());
+  }
+
+  void ExpectIdleTrafficToKeepFlowing() {
+    const auto idle = [this](int seconds) { _engine.RunFrames(10 * seconds, 0.1f); };
+    const auto made = [] {
+      return std::ssize(
+          Scene::Root().GetComponentsInChildren<VehicleVantor>(Search::IncludeInactive));
+    };
+    idle(60);
+    const auto madeInAMinute = made();
+    idle(60);
+
+    // Chance may yet bring a few more cars together than the first minute did.
+    EXPECT_LE(made(), madeInAMinute + 3);
+    EXPECT_FALSE(_road.Player().IsCrashed());
+    for (const auto& vehicle : RoadHarness::Traffic()) {
+      EXPECT_NE(vehicle->Layer(), Layers::Crashed()) << "at z " << vehicle->Position().z;
+    }
+  }
+
+  // Gives the seconds that it took. A frame in every other one is held to the budget.
+  int ExpectToWin(uint64_t seed, bool isDrawn = false) {
+    StartRun(seed);
+    const size_t stops = _road.Stops().size();
+    int seconds = 0;
+    for (; _road.Stops().size() == stops && seconds < 90; ++seconds) {
+      std::ignore = _road.Driver().DriveUntil(
+          _engine, [] { return false; }, 1);
+      if (isDrawn && seconds % 2 == 0) ExpectFrameWithinBudget();
+    }
+    _road.Driver().LetGo();
+    EXPECT_TRUE(_road.Stops().size() > stops && _road.Stops().back())
+        << "seed " << seed << " ends at z " << _road.Position().z << " after " << seconds << " s";
+    return seconds;
+  }
+
+  void ExpectFrameWithinBudget() {
+    Engine::Current().SetDrawing(true);
+    _engine.RunFrames();
+    Engine::Current().SetDrawing(false);
+
+    // The rest of 100 calls and 15,000 triangles is left to the race's interface.
+    const DrawCounts& counts = RenderSystem::Current().Counts();
+    EXPECT_LT(counts.drawCalls, 95) << "at z " << _road.Position().z;
+    EXPECT_LT(counts.triangles, 14500) << "at z " << _road.Position().z;
+    _busiest.drawCalls = std::max(_busiest.drawCalls, counts.drawCalls);
+    _busiest.triangles = std::max(_busiest.triangles, counts.triangles);
+  }
+
+  // Each revive is driven only past the waypoint after it, from where the next one goes on, unless
+  // it sets off a pursuit.
+  void ExpectEveryReviveToGoOn() {
+    Way& way = *_road.Level().PlayerWay();
+    const Track track(way);
+    StartRun(1);
+    for (int index = 1; index + 1 < way.Count(); ++index) {
+      if (track.DistanceOfWaypoint(index) < track.Length() / 2) continue;
+      const float goal = track.DistanceOfWaypoint(index + 1) + 2;
+      const size_t stops = ReviveAt(index);
+      const auto isClear = [&] {
+        return track.Locate(Flat(_road.Position())) > goal && !IsChased();
+      };
+      if (_road.Driver().DriveUntil(_engine, isClear, 60)) continue;
+
+      EXPECT_TRUE(_road.Stops().size() > stops && _road.Stops().back())
+          << "a revive at z " << way.At(index)->Position().z << " ends at " << _road.Position().z;
+      _road.Driver().LetGo();
+      StartRun(index);
+    }
+  }
+
+  // Gives the number of stops so far.
+  size_t ReviveAt(int index) {
+    _road.Driver().LetGo();
+    _road.Player().SelectWaypoint(index - 1);
+    _road.Player().Crash();
+    _engine.RunFrames();
+    _road.Revive();
+    _engine.RunSeconds(kHumanReaction);
+    return _road.Stops().size();
+  }
+
+  bool IsChased() const {
+    return std::ranges::any_of(_road.Level().Chasers(), [](const Ref<Chaser>& chaser) {
+      return glm::length(chaser->Rigidbody()->Velocity()) > 1;
+    });
+  }
+
+  DrawCounts _busiest;
+};
+
+TEST_P(EveryLevel, IsSafeToIdleOnAndCanBeWonFromTheStartAndFromAnyRevive) {
+  ExpectIdleTrafficToKeepFlowing();
+
+  const std::vector<int> starter = {ExpectToWin(1, true), ExpectToWin(2), ExpectToWin(3)};
+  EXPECT_THAT(starter, testing::Each(testing::Ge(20)));
+  EXPECT_LE(std::ranges::min(starter), 45);
+  ExpectEveryReviveToGoOn();
+
+  _road.UseCar("formula", kTopGrade);
+  const std::vector<int> fastest = {ExpectToWin(4), ExpectToWin(5), ExpectToWin(6)};
+  fmt::print("Level {}: starter {} s, fastest {} s, {} draw calls, {} triangles\n", GetParam(),
+             fmt::join(starter, "/"), fmt::join(fastest, "/"), _busiest.drawCalls,
+             _busiest.triangles);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, EveryLevel, testing::Range(1, kLevelCount + 1),
+                         testing::PrintToStringParamName());
+
+}  // namespace
+
+}  // namespace vantor
