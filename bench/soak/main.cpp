@@ -25,6 +25,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The error that the game is meant to log when the attribution stand-in fails.
+constexpr char kStandInFailure[] = "CAN'T SEND";
+
 void PlayFrames(RandomPlayer& player, int frames) {
   for (const int64_t end = player.Frames() + frames; player.Frames() < end;) player.Act();
 }
@@ -49,18 +52,24 @@ void SoakFrames(uint64_t seed, int frames) {
 
   SoakGame game(seed, VideoMode::Offscreen);
   RandomPlayer player(game, seed);
-  game.Boot();
+  const auto boot = [&] {
+    game.Boot();
+    for (uint64_t upsets = seed % 8; upsets > 0; --upsets) player.UpsetStandIn();
+  };
+
+  boot();
   for (int actions = 1; player.Frames() < frames; ++actions) {
     player.Act();
     CheckBalances(game);
     const bool isStuck = actions % kActionsBetweenMenus == 0 && !CheckWayToMenu(game, player);
-    game.TakeErrors();
+    game.TakeErrors({kStandInFailure});
     if (!isStuck && !Platform::Current().IsQuitting()) continue;
     game.Quit();
-    game.Boot();
+    game.Engine().Relaunch();
+    boot();
   }
   game.ShutDown();
-  game.TakeErrors();
+  game.TakeErrors({kStandInFailure});
 
   Report("frames", static_cast<double>(player.Frames()));
   Report("frames_bad", game.Faults());
@@ -92,12 +101,13 @@ void SoakSaves(uint64_t seed, int fileCount) {
   game.EnterMenu();
   PlayFrames(player, 500);
   game.ShutDown();
+  game.Engine().Relaunch();
+  game.TakeErrors({kStandInFailure});
   const SoakGame::Files sound = game.ReadSaves();
 
   SaveMutator mutator(seed);
   int files = 0;
   int badLaunches = 0;
-  Log::SetPrintLevel(LogLevel::Exception);
   while (files < fileCount) {
     SoakGame::Files damaged;
     for (const auto& [name, text] : sound) {
@@ -116,9 +126,10 @@ void SoakSaves(uint64_t seed, int fileCount) {
       game.Windows().OnToBattle();
       game.Engine().Press({270, 480});
       game.Engine().RunFrames(3, 0.1f);
+      game.Engine().Release();
     });
     game.ShutDown();
-    game.TakeErrors("as a save");
+    game.TakeErrors({"as a save", "Can't find resource"});
     if (game.Faults() == faultsBefore) continue;
 
     ++badLaunches;
@@ -167,7 +178,7 @@ int SoakDisk(uint64_t seed, BrokenDisk::Kind kind) {
   }
   if (game.ReadSaves() != before) game.Fault("The old saves were changed");
   CheckEachFailureIsLoggedOnce(game, before);
-  game.TakeErrors(game.Engine().DataFolder().string());
+  game.TakeErrors({game.Engine().DataFolder().string(), kStandInFailure});
 
   if (savesAgain) {
     game.Data().IncrementLaunches();
@@ -177,13 +188,11 @@ int SoakDisk(uint64_t seed, BrokenDisk::Kind kind) {
   }
 
   const double money = game.Data().MoneyData()->Value();
-  game.Quit();
-  game.Boot();
-  game.EnterMenu();
+  game.Relaunch();
   if (game.Data().MoneyData()->Value() != money) game.Fault("The money was lost");
   if (Platform::Current().Preferences().GetInt(kPreference) != 2)
     game.Fault("A preference was lost");
-  game.TakeErrors();
+  game.TakeErrors({kStandInFailure});
   return game.Faults();
 }
 

@@ -18,6 +18,7 @@ class RandomPlayer {
 
   // One gesture or mishap, with the frames that it takes.
   void Act();
+  void UpsetStandIn();
   // Plays sensibly until the menu takes input. False when it never does.
   [[nodiscard]] bool ReturnToMenu();
 
@@ -38,7 +39,6 @@ class RandomPlayer {
   void Stall();
   void Resize();
   void LoseFocus();
-  void UpsetStandIn();
   void ComeIntoMoney();
   void Draw();
 

@@ -2,12 +2,15 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/task.h"
 #include "engine/platform/platform.h"
 
 namespace vantor {
 
 SoakGame::SoakGame(uint64_t seed, VideoMode video)
-    : GameHarness(Start::Stopped, {.video = video, .seed = seed}), _seed(seed) {}
+    : GameHarness(Start::Stopped, {.video = video, .seed = seed}), _seed(seed) {
+  Log::SetPrintLevel(LogLevel::Exception);
+}
 
 SoakGame::~SoakGame() {
   Quit();
@@ -16,12 +19,16 @@ SoakGame::~SoakGame() {
 
 void SoakGame::ShutDown() {
   Quit();
-  Engine().Relaunch();
+  Scene::Current().DestroyAll();
+  Scheduler::Clear();
+  Platform::Current().Preferences().Save();
 }
 
 void SoakGame::Boot() {
-  Engine().Relaunch();
-  Platform::Current().SetDevelopmentBuild(false);
+  Platform& platform = Platform::Current();
+  std::destroy_at(&platform.Preferences());
+  std::construct_at(&platform.Preferences(), platform.DataFolder() / "preferences.json");
+  platform.SetDevelopmentBuild(false);
   Launch();
 }
 
@@ -36,14 +43,18 @@ SoakGame::Files SoakGame::ReadSaves() {
 
 void SoakGame::Fault(const std::string& what) {
   ++_faults;
-  fmt::print(stderr, "Fault with seed {}: {}\n", _seed, what);
+  if (what == std::exchange(_lastFault, what)) return;
+  fmt::print(stderr, "Fault with seed {}: {:.300}\n", _seed, what);
 }
 
-void SoakGame::TakeErrors(std::string_view expected) {
-  for (const std::string& error : Engine().Logged().Errors()) {
-    if (expected.empty() || error.find(expected) == error.npos) Fault(error);
+void SoakGame::TakeErrors(std::initializer_list<std::string_view> expected) {
+  LogRecorder& log = Engine().Logged();
+  for (const std::string& exception : log.Lines(LogLevel::Exception)) Fault(exception);
+  for (const std::string& error : log.Lines(LogLevel::Error)) {
+    const auto isMentioned = [&](std::string_view text) { return error.find(text) != error.npos; };
+    if (std::ranges::none_of(expected, isMentioned)) Fault(error);
   }
-  Engine().Logged().Clear();
+  log.Clear();
 }
 
 }  // namespace vantor

@@ -16,22 +16,23 @@ class SoakGame : public GameHarness {
   explicit SoakGame(uint64_t seed, VideoMode video = VideoMode::None);
   ~SoakGame();
 
-  // Ends the game and the engine, so that everything is written.
+  // Ends the game and writes everything; reads the data folder afresh and launches. The engine and
+  // its content stay, since loading them takes most of a launch.
   void ShutDown();
-  // After ShutDown: reads the data folder afresh and launches.
   void Boot();
 
   // The saves and preferences by file name.
   Files ReadSaves();
 
   void Fault(const std::string& what);
-  // Each logged error becomes a fault, unless it contains the text.
-  void TakeErrors(std::string_view expected = {});
+  // Each logged exception becomes a fault, and so does each error without one of these texts.
+  void TakeErrors(std::initializer_list<std::string_view> expected = {});
   int Faults() const { return _faults; }
 
  private:
   uint64_t _seed;
   int _faults = 0;
+  std::string _lastFault;
 };
 
 }  // namespace vantor

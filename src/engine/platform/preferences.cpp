@@ -93,10 +93,13 @@ bool Preferences::Save() {
   if (!_isDirty) return true;
   if (!_canWrite) return false;
 
-  Guarded([&] {
+  try {
     WriteWholeFile(_file, PrintJson(_values) + "\n");
     _isDirty = false;
-  });
+  } catch (const std::exception& error) {
+    if (!_isFailureLogged) Log::Error(error.what());
+  }
+  _isFailureLogged = _isDirty;
   return !_isDirty;
 }
 

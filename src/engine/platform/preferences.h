@@ -30,7 +30,7 @@ class Preferences {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
-  // A failure is logged and gives false; the next save tries again.
+  // A failure gives false, and the next save tries again. Only the first of a row is logged.
   bool Save();
 
  private:
@@ -41,6 +41,7 @@ class Preferences {
   Dictionary _values;
   bool _isDirty = false;
   bool _canWrite = true;
+  bool _isFailureLogged = false;
 };
 
 }  // namespace vantor

@@ -72,6 +72,24 @@ TEST(Preferences, EachDamagedFileIsKeptAside) {
   EXPECT_EQ(ReadTestFile(file.string() + ".bad2"), "[1]");
 }
 
+TEST(Preferences, AFailureToSaveIsLoggedOnceAndMadeUpFor) {
+  const TemporaryFolder folder;
+  const LogRecorder log;
+  const auto file = folder.Path() / "preferences.json";
+  const std::string obstacle = file.string() + ".tmp";
+  {
+    Preferences preferences(file);
+    preferences.SetInt("cons", 1);
+    std::filesystem::create_directory(obstacle);
+    EXPECT_FALSE(preferences.Save());
+    EXPECT_FALSE(preferences.Save());
+    std::filesystem::remove(obstacle);
+  }
+
+  EXPECT_EQ(log.Errors().size(), 1u);
+  EXPECT_EQ(Preferences(file).GetInt("cons"), 1);
+}
+
 TEST(SettingsFile, FaultsGiveAWarningAndTheDefault) {
   EngineHarness engine;
   const auto file = engine.ConfigFolder() / "settings.json";
