@@ -9,7 +9,7 @@ import tempfile
 import time
 from pathlib import Path
 
-BUILD = Path(sys.argv[1])
+BUILD = Path(sys.argv[1]).resolve()
 ENVIRONMENT = dict(os.environ, SDL_VIDEODRIVER="offscreen", LIBGL_ALWAYS_SOFTWARE="1",
                    ALSOFT_DRIVERS="null", LC_ALL="C")
 ROUNDS = 3
