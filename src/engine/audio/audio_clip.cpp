@@ -65,7 +65,7 @@ std::shared_ptr<AudioClip> AudioClip::LoadAsset(const std::string& path) {
 std::string AudioClip::Name() const { return AssetPath().substr(AssetPath().rfind('/') + 1); }
 
 float AudioClip::Length() const {
-  return static_cast<float>(_samples.size() / _channels) / static_cast<float>(_sampleRate);
+  return static_cast<float>(_samples.size()) / static_cast<float>(_channels * _sampleRate);
 }
 
 }  // namespace vantor
