@@ -209,7 +209,9 @@ struct AppInstaller::Bindings {
       CheatTools::CreateIfSupported(scene, events, data, ability, windows, integrations);
 };
 
-AppInstaller::AppInstaller() : _bindings(std::make_unique<Bindings>()) {}
+AppInstaller::AppInstaller() : _bindings(std::make_unique<Bindings>()) {
+  _bindings->InScene<Sounds>()->Construct(&_bindings->data);
+}
 
 AppInstaller::~AppInstaller() = default;
 

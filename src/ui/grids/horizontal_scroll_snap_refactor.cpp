@@ -20,6 +20,8 @@ namespace {
 
 constexpr float kGlideRate = 7.5f;
 constexpr float kArrivalDistance = 0.005f;
+// With more pages than this, the current one is simply the nearest.
+constexpr int32_t kMostLeaningPages = 3;
 
 }  // namespace
 
@@ -49,7 +51,8 @@ int32_t HorizontalScrollSnapRefactor::CurrentScreen() const {
   if (_pages < 2 || _containerSize <= 0) return 0;
   const float offset = PagesParent().OffsetMin().x;
   const auto size = static_cast<float>(_containerSize);
-  if (_pages > 3) return Clamp(RoundToInt(-offset / size * (_pages - 1)), 0, _pages - 1);
+  if (_pages > kMostLeaningPages)
+    return Clamp(RoundToInt(-offset / size * (_pages - 1)), 0, _pages - 1);
 
   // Leans towards the later page, so that a long swipe back does not skip one.
   const float half = (_containerSize / _pages) * 0.5f;
@@ -79,7 +82,10 @@ void HorizontalScrollSnapRefactor::OnEndDrag(const PointerEvent&) {
     // Positive towards the later pages.
     const float travel = _startPosition.x - PagesParent().GetNode().LocalPosition().x;
     if (IsFastSwipe(travel)) {
-      ScrollToScreen(travel > 0 ? _currentScreen + 1 : CurrentScreen() - 1, false);
+      // Of many pages the current one is the nearest, which a long swipe back has already changed.
+      const int32_t from =
+          travel > 0 || _pages > kMostLeaningPages ? _currentScreen : CurrentScreen();
+      ScrollToScreen(travel > 0 ? from + 1 : from - 1, false);
     } else {
       SettleOnNearest(travel);
     }

@@ -125,6 +125,16 @@ TEST_P(PagedGrid, AFastSwipeTurnsThePageAndASlowOneSettlesOnTheNearest) {
   EXPECT_THAT(_requests, ElementsAre());
 }
 
+TEST_P(PagedGrid, ALongFastSwipeBackThroughManyPagesSkipsNone) {
+  Pack(15, 6);
+  _harness.RunFrames(5);
+  for (const int page : {1, 0}) {
+    Swipe(700, 10);
+    EXPECT_EQ(PageInView(), page);
+  }
+  EXPECT_THAT(_requests, ElementsAre());
+}
+
 TEST_P(PagedGrid, SwipingOffALonePageAsksForTheNeighbouringGroups) {
   Pack(2);
   _harness.RunFrames(5);
