@@ -37,6 +37,9 @@ constexpr char kBannerPlacement[] = "banner";
 
 Vec3 PointerPosition() { return Vec3(Input::Current().MousePosition(), 0); }
 
+// A level without a reward has no bonuses either.
+double AmountOf(const std::shared_ptr<IPrice>& bonus) { return bonus ? bonus->GetAmount() : 0; }
+
 std::unique_ptr<Object> MakeAdButtonPresenter(const Ref<UIButtonBase>& button) {
   return std::make_unique<ButtonADSPresenter>(
       button.As<UIButtonADS>(), *WindowPresenter::WarningService, *WindowPresenter::WindowsService,
@@ -127,7 +130,7 @@ void WindowsService::OnPayRevive() {
   OnRequestPage(Page::Battle, {true});
   _services.shared.playerService->Revive();
   _services.shared.playerService->AfterRevive();
-  _services.shared.dataService->BattlesEndCount()->SetImmediate(0);
+  Require(_services.shared.dataService->BattlesEndCount()).SetImmediate(0);
   PayRevive.Raise();
 }
 
@@ -136,7 +139,7 @@ void WindowsService::OnPayRestart(bool hadReviveButton) {
   AnalyticsSender& analytics = *_services.shared.analyticsSender;
 
   const double bonus =
-      levels.RewardBonus()->GetAmount() + levels.RewardBonusNearMissGlobal()->GetAmount();
+      AmountOf(levels.RewardBonus()) + AmountOf(levels.RewardBonusNearMissGlobal());
   if (hadReviveButton) analytics.OkAfterReviveClick();
   analytics.OnReward(static_cast<float>(bonus), "level_bonus_reward");
 

@@ -219,5 +219,27 @@ TEST(DeveloperPage, ItsButtonsPaySwitchAndOpenTheDebugger) {
   EXPECT_THAT(game.Calls().Of("mediation", "ShowMediationDebugger"), SizeIs(1));
 }
 
+TEST(DeveloperPage, ItsButtonsHandOutCardsABoxAndGradesAndStartARunWithNoOffer) {
+  GameHarness game;
+  game.Tap(kCheatsButton);
+  game.Tap("WindowDevelopmentVantor/AddNearMiss");
+  EXPECT_EQ(game.Data().AbilityCounter(), 1);
+  game.Tap("WindowDevelopmentVantor/LootBox");
+  game.WaitFor("WindowLootBoxProcessingVantor");
+
+  // The keys for that box are still held.
+  game.Windows().OnRequestPage(Page::DevelopmentCheats);
+  game.Tap("WindowDevelopmentVantor/HideUI");
+  game.WaitForPage(Page::Battle);
+  EXPECT_FALSE(game.IsShown("WindowLootBoxProcessingVantor"));
+
+  game.Relaunch();
+  game.Windows().OnRequestPage(Page::DevelopmentCheats);
+  game.Tap("WindowDevelopmentVantor/AddCards");
+  EXPECT_TRUE(game.Data().Units()->Records().back()->Bought());
+  game.Tap("WindowDevelopmentVantor/AllVehicles");
+  for (const auto& car : game.Data().Units()->Records()) EXPECT_TRUE(car->MaxGrade());
+}
+
 }  // namespace
 }  // namespace vantor

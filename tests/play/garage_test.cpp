@@ -241,6 +241,37 @@ TEST_F(GarageTest, AnAffordableBoxOpensTheRouletteAndSparesTheAdOnLeaving) {
   EXPECT_EQ(AdCalls("ShowInterstitial"), 1);
 }
 
+TEST_F(GarageTest, TheRouletteLeadsBackToTheGarageWhichShowsThePrizeOnlyIfItWasSelected) {
+  const std::string roulette = "WindowLootBoxProcessingVantor";
+  Money().Set(2 * BoxPrice());
+  OpenGarage();
+
+  for (const bool selects : {false, true}) {
+    game.Tap(kLootBox);
+    game.Tap(roulette + "/Open");
+    EXPECT_FALSE(game.IsShown("WindowMainMenuVantor"));
+    game.WaitFor(roulette + "/ResultPanel/Ok", 20);
+    const auto prize = Preview().Unit();
+    game.Engine().RunSeconds(2);
+    if (selects) game.Tap(roulette + "/ResultPanel/Select");
+    game.Tap(roulette + "/ResultPanel/Ok");
+    game.WaitFor("WindowGarageVantor");
+
+    const auto expected = selects ? prize : Car("hatchback");
+    EXPECT_EQ(game.CurrentPage(), Page::Shop);
+    EXPECT_FALSE(game.IsShown(roulette));
+    EXPECT_TRUE(prize->Bought());
+    EXPECT_EQ(game.Data().CurrentUnit(), expected);
+    EXPECT_EQ(Preview().Unit(), expected);
+    EXPECT_TRUE(game.IsShown("[ItemUnit] " + expected->ReferenceId() + "/Selected"));
+  }
+
+  EXPECT_EQ(Money().Value(), 0);
+  game.Tap(kBack);
+  game.WaitForPage(Page::Base);
+  EXPECT_TRUE(game.CanTap("WindowMainMenuVantor/Start"));
+}
+
 TEST_F(GarageTest, AnUpgradeIsPaidForOnlyAfterItsAnnouncedAd) {
   ReachLevelWithAds();
   Money().Set(NextGradePrice());

@@ -96,6 +96,17 @@ TEST_F(RunScreens, PendingKeysOpenNoBoxUntilTheyAreValidated) {
   EXPECT_FALSE(game.IsShown("WindowMainMenuVantor"));
 }
 
+TEST_F(RunScreens, ARunStartedInTheMenusFirstFrameIsNotInterruptedByAnOffer) {
+  game.Data().LevelKeysData()->Set(3);
+  Show(Page::Settings);
+  game.Windows().OnRequestPage(Page::Base);
+  game.Windows().OnToBattle();
+  game.Engine().RunSeconds(0.5f);
+
+  EXPECT_FALSE(game.IsShown("WindowLootBoxProcessingVantor"));
+  EXPECT_TRUE(game.IsShown("PanelMainVantor"));
+}
+
 TEST_F(RunScreens, TheGaugeFillsASegmentForEachNearMissAndSwellsUnderTheShield) {
   EXPECT_FALSE(game.IsShown("Gauge"));
   game.Windows().OnToBattle();

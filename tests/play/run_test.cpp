@@ -190,5 +190,15 @@ TEST(RateUsPromptTest, ComesOnceOnItsLevelAndNotAgainTheSameDay) {
   }
 }
 
+TEST(RateUsPromptTest, NeverComesWithARepeatCountOfZero) {
+  GameHarness game(GameHarness::Start::Stopped);
+  game.Engine().WriteContent("Configs/RateUsConfig",
+                             R"({"RepeatLevelsCount": 0, "MinAvailableLevelIndex": 0})");
+  game.Launch();
+  game.EnterMenu();
+  game.Data().Levels()->SetLevel(20);
+  EXPECT_FALSE(game.Windows().TryShowRateUs());
+}
+
 }  // namespace
 }  // namespace vantor

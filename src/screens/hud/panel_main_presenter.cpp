@@ -170,6 +170,9 @@ Task<> PanelMainPresenter::Offer() {
   const bool isAvailable = KeyPrice(*_lootbox) && _lootbox->IsNewCarAvailable();
   _panel->keysPlace->SetActive(isAvailable);
   if (isAvailable) RefreshKeys();
+
+  // The panel stays up when a run starts, and a tap may have started one during the wait.
+  if (WindowsService->CurrentPage() != Page::Base) co_return;
   if (!isAvailable || !TryOpenRoulette()) WindowsService->TryShowRateUs();
 }
 

@@ -113,7 +113,7 @@ void WindowLootBoxProcessingPresenter::UpdateKeys() {
   const IPrice& price = Require(_lootBox->Reference()->PriceKeys());
   const Ref<Node>& place = _view->ItemsResourcePlace();
   place->SetActive(price.GetAmount() > 0.5 && _priceBase == PriceBase::Keys);
-  _keyRow.Refresh(place, price, DataService->LevelKeysData()->AmountValue());
+  _keyRow.Refresh(place, price, Require(DataService->LevelKeysData()).AmountValue());
 }
 
 Task<> WindowLootBoxProcessingPresenter::OpenAfterDelay() {
@@ -300,9 +300,9 @@ void WindowLootBoxProcessingPresenter::ReportChoice(Result choice) const {
 double WindowLootBoxProcessingPresenter::PricePaid() const {
   switch (_priceBase) {
     case PriceBase::Money:
-      return _lootBox->Reference()->Price()->GetAmount();
+      return Require(_lootBox->Reference()->Price()).GetAmount();
     case PriceBase::Keys:
-      return _lootBox->Reference()->PriceKeys()->GetAmount();
+      return Require(_lootBox->Reference()->PriceKeys()).GetAmount();
     case PriceBase::ADS:
       return 1;
     case PriceBase::Purchase:

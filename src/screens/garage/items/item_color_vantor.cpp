@@ -80,7 +80,7 @@ void ItemColorVantor::Draw(bool isLeft) {
   CarDisplay::Show(_current, _color->IsCurrent());
 
   const bool isForSale = !_color->Available();
-  _priceAmount->SetText(definition->Price()->GetAmountString());
+  _priceAmount->SetText(Require(definition->Price()).GetAmountString());
   CarDisplay::Show(_ads, isForSale);
   CarDisplay::Show(_priceAmount, isForSale);
   CarDisplay::Show(_priceIcon, isForSale);
