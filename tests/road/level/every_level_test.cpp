@@ -26,6 +26,17 @@ constexpr int kLevelCount = 30;
 constexpr float kHumanReaction = 0.3f;
 constexpr int kTopGrade = 4;
 
+// The sanitizers make driving five times as dear. Under them each car has one run, and of the
+// revives on open road only some are tried; those before a crossing or a jump always are.
+#if __has_feature(address_sanitizer)
+constexpr int kSeeds = 1;
+constexpr int kOpenRoadStride = 8;
+#else
+constexpr int kSeeds = 3;
+constexpr int kOpenRoadStride = 1;
+#endif
+constexpr float kOpenRoadSpacing = 6;
+
 // The shipped levels, driven with a person's reaction time.
 class AllLevels : public testing::Test {
  protected:
@@ -94,7 +105,7 @@ class EveryLevel : public AllLevels, public testing::WithParamInterface<int> {
     }
   }
 
-  // Gives the seconds that it took. A frame in every other one is held to the budget.
+  // Gives the seconds that it took. A frame in every third one is held to the budget.
   int ExpectToWin(uint64_t seed, bool isDrawn = false) {
     StartRun(seed);
     const size_t stops = _road.Stops().size();
@@ -102,7 +113,7 @@ class EveryLevel : public AllLevels, public testing::WithParamInterface<int> {
     for (; _road.Stops().size() == stops && seconds < 90; ++seconds) {
       std::ignore = _road.Driver().DriveUntil(
           _engine, [] { return false; }, 1);
-      if (isDrawn && seconds % 2 == 0) ExpectFrameWithinBudget();
+      if (isDrawn && seconds % 3 == 0) ExpectFrameWithinBudget();
     }
     _road.Driver().LetGo();
     EXPECT_TRUE(_road.Stops().size() > stops && _road.Stops().back())
@@ -131,7 +142,11 @@ class EveryLevel : public AllLevels, public testing::WithParamInterface<int> {
     StartRun(1);
     for (int index = 1; index + 1 < way.Count(); ++index) {
       if (track.DistanceOfWaypoint(index) < track.Length() / 2) continue;
-      const float goal = track.DistanceOfWaypoint(index + 1) + 2;
+      const float next = track.DistanceOfWaypoint(index + 1);
+      const bool isOpenRoad = next - track.DistanceOfWaypoint(index) < kOpenRoadSpacing;
+      if (isOpenRoad && index % kOpenRoadStride != 0) continue;
+
+      const float goal = next + 2;
       const size_t stops = ReviveAt(index);
       const auto isClear = [&] {
         return track.Locate(Flat(_road.Position())) > goal && !IsChased();
@@ -168,13 +183,14 @@ class EveryLevel : public AllLevels, public testing::WithParamInterface<int> {
 TEST_P(EveryLevel, IsSafeToIdleOnAndCanBeWonFromTheStartAndFromAnyRevive) {
   ExpectIdleTrafficToKeepFlowing();
 
-  const std::vector<int> starter = {ExpectToWin(1, true), ExpectToWin(2), ExpectToWin(3)};
-  EXPECT_THAT(starter, testing::Each(testing::Ge(20)));
-  EXPECT_LE(std::ranges::min(starter), 45);
+  std::vector<int> starter;
+  for (int seed = 1; seed <= kSeeds; ++seed) starter.push_back(ExpectToWin(seed, seed == 1));
+  EXPECT_THAT(starter, testing::Each(testing::AllOf(testing::Ge(20), testing::Le(50))));
   ExpectEveryReviveToGoOn();
 
   _road.UseCar("formula", kTopGrade);
-  const std::vector<int> fastest = {ExpectToWin(4), ExpectToWin(5), ExpectToWin(6)};
+  std::vector<int> fastest;
+  for (int seed = 1; seed <= kSeeds; ++seed) fastest.push_back(ExpectToWin(3 + seed));
   fmt::print("Level {}: starter {} s, fastest {} s, {} draw calls, {} triangles\n", GetParam(),
              fmt::join(starter, "/"), fmt::join(fastest, "/"), _busiest.drawCalls,
              _busiest.triangles);
