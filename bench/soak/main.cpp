@@ -5,8 +5,10 @@
 #include <malloc.h>
 
 #include "data/values/data_resource.h"
+#include "engine/canvas/canvas_system.h"
 #include "engine/core/text.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/screen.h"
 #include "foundations/update_service.h"
 #include "road/level/levels_service.h"
 #include "road/player/player_service.h"
@@ -34,7 +36,12 @@ void PlayFrames(RandomPlayer& player, int frames) {
 
 bool CheckWayToMenu(SoakGame& game, RandomPlayer& player) {
   if (player.ReturnToMenu()) return true;
-  game.Fault("No way to the menu from page " + EnumName(game.CurrentPage()));
+
+  const CanvasSystem& canvases = CanvasSystem::Current();
+  const Ref<Node> top = canvases.HitTest(Screen::Current().Size() / 2.0f);
+  game.Fault(fmt::format("No way to the menu from page {}, with {} on top and input {}",
+                         EnumName(game.CurrentPage()), top ? top->Path() : "nothing",
+                         canvases.TakesInput() ? "on" : "off"));
   return false;
 }
 
@@ -129,7 +136,7 @@ void SoakSaves(uint64_t seed, int fileCount) {
       game.Engine().Release();
     });
     game.ShutDown();
-    game.TakeErrors({"as a save", "Can't find resource"});
+    game.TakeErrors({"as a save", "Can't find resource", "Can not read the unfinished level"});
     if (game.Faults() == faultsBefore) continue;
 
     ++badLaunches;

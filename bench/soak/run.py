@@ -148,12 +148,19 @@ def main():
     parser.add_argument("--scale", type=float, default=1, help="multiplies every count")
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--jobs", type=int, default=os.cpu_count(), help="processes at a time")
+    parser.add_argument("--minutes", type=float, default=math.inf,
+                        help="start nothing new after this long; the figures say how much was run")
     options = parser.parse_args()
+    deadline = time.monotonic() + options.minutes * 60
+
+    def run_in_time(job, *arguments):
+        return job(*arguments) if time.monotonic() < deadline else {}
 
     totals = Counter()
     with tempfile.TemporaryDirectory() as scratch, ThreadPoolExecutor(options.jobs) as pool:
         soak = Soak(options, scratch)
-        started = [[pool.submit(*job) for job in getattr(soak, trial)()] for trial in options.only]
+        started = [[pool.submit(run_in_time, *job) for job in getattr(soak, trial)()]
+                   for trial in options.only]
         for jobs in started:
             figures = Counter()
             for job in jobs:

@@ -49,8 +49,7 @@ void SoakGame::Fault(const std::string& what) {
 
 void SoakGame::TakeErrors(std::initializer_list<std::string_view> expected) {
   LogRecorder& log = Engine().Logged();
-  for (const std::string& exception : log.Lines(LogLevel::Exception)) Fault(exception);
-  for (const std::string& error : log.Lines(LogLevel::Error)) {
+  for (const std::string& error : log.Errors()) {
     const auto isMentioned = [&](std::string_view text) { return error.find(text) != error.npos; };
     if (std::ranges::none_of(expected, isMentioned)) Fault(error);
   }

@@ -25,7 +25,7 @@ class SoakGame : public GameHarness {
   Files ReadSaves();
 
   void Fault(const std::string& what);
-  // Each logged exception becomes a fault, and so does each error without one of these texts.
+  // Each logged error or exception becomes a fault, unless it has one of these texts.
   void TakeErrors(std::initializer_list<std::string_view> expected = {});
   int Faults() const { return _faults; }
 

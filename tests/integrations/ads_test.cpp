@@ -8,6 +8,7 @@
 #include "engine/platform/platform.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "integrations/ads/logic/display_deadline.h"
 #include "integrations/ads/surfaces/adinmo_banner.h"
 #include "integrations/ads/surfaces/adinmo_banner_presenter.h"
 #include "sdk/ads/in_game_ads.h"
@@ -156,6 +157,25 @@ TEST_F(Ads, AShowThatNeverEndedIsAnsweredByTheNext) {
   ads.ShowAds("garage", Outcome());
   SkipAd(engine);
   EXPECT_THAT(outcomes, ElementsAre(false, true));
+}
+
+TEST_F(Ads, AnAdThatNeverOpensFailsInTimeButAnOpenOneMayStay) {
+  for (const char* placement : {"garage", "revive"}) {
+    SCOPED_TRACE(placement);
+    outcomes.clear();
+    SetStandIn("mediation.show", "silent");
+    ads.ShowAds(placement, Outcome());
+    engine.RunSeconds(DisplayDeadline::kSeconds + 1);
+    EXPECT_THAT(outcomes, ElementsAre(false));
+
+    SetStandIn("mediation.show", "normal");
+    game.WaitForAds();
+    ads.ShowAds(placement, Outcome());
+    engine.RunSeconds(DisplayDeadline::kSeconds + 1);
+    WatchAd(engine);
+    EXPECT_THAT(outcomes, ElementsAre(false, true));
+    game.WaitForAds();
+  }
 }
 
 TEST_F(Ads, ACallbackMayShowTheSamePlacementAgain) {

@@ -11,7 +11,7 @@ constexpr float kRetrySeconds = 3;
 }  // namespace
 
 AdsLogicAppLovinInterstitial::AdsLogicAppLovinInterstitial(IMediationSdk& sdk, Binding binding)
-    : AdsLogicId(sdk, std::move(binding)) {
+    : AdsLogicId(sdk, std::move(binding)), _deadline(sdk.Interstitial, [this] { Finish(false); }) {
   AdCallbacks& ads = sdk.Interstitial;
   _subscriptions += ads.OnLoaded.Add([this](const AdInfo& info) { StoreInfo(info); });
   _subscriptions += ads.OnLoadFailed.Add([this](const std::string&) {
@@ -34,6 +34,7 @@ AdsLogicAppLovinInterstitial::AdsLogicAppLovinInterstitial(IMediationSdk& sdk, B
 
 void AdsLogicAppLovinInterstitial::Dispose() {
   AdsLogicId::Dispose();
+  _deadline.Cancel();
   _retry.CancelAll();
 }
 
@@ -45,6 +46,7 @@ void AdsLogicAppLovinInterstitial::Show(const Ref<Node>&) {
   _clicked = false;
   _sended = false;
   if (!AdsLoaded()) return Finish(false);
+  _deadline.Start();
   _sdk.ShowInterstitial(_binding.platformId, _binding.placementId);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/task.h"
 #include "integrations/ads/logic/ads_logic.h"
+#include "integrations/ads/logic/display_deadline.h"
 
 namespace vantor {
 
@@ -23,6 +24,7 @@ class AdsLogicAppLovinInterstitial : public AdsLogicId {
   bool _clicked = false;
   bool _sended = false;
 
+  DisplayDeadline _deadline;
   TaskScope _retry;
 };
 

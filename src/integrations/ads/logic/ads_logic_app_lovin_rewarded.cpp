@@ -13,7 +13,8 @@ constexpr float kSecondsBeforeAttempt = 3;
 
 AdsLogicAppLovinRewarded::AdsLogicAppLovinRewarded(AdsLogicContext& context, Binding binding)
     : AdsLogicId(context.sdk, std::move(binding)),
-      _alreadyRequestedAds(context.alreadyRequestedAds) {
+      _alreadyRequestedAds(context.alreadyRequestedAds),
+      _deadline(_sdk.Rewarded, [this] { Report(false, false); }) {
   AdCallbacks& ads = _sdk.Rewarded;
   _subscriptions += ads.OnLoaded.Add([this](const AdInfo& info) { StoreInfo(info); });
   _subscriptions += ads.OnLoadFailed.Add([this](const std::string&) { LoadFailedHandler(); });
@@ -37,6 +38,7 @@ AdsLogicAppLovinRewarded::AdsLogicAppLovinRewarded(AdsLogicContext& context, Bin
 
 void AdsLogicAppLovinRewarded::Dispose() {
   AdsLogicId::Dispose();
+  _deadline.Cancel();
   _loader.CancelAll();
 }
 
@@ -46,7 +48,10 @@ bool AdsLogicAppLovinRewarded::AdsLoaded() const {
 
 void AdsLogicAppLovinRewarded::Show(const Ref<Node>&) {
   _clicked = false;
-  if (AdsLoaded()) return _sdk.ShowRewardedAd(_binding.platformId, _binding.placementId);
+  if (AdsLoaded()) {
+    _deadline.Start();
+    return _sdk.ShowRewardedAd(_binding.platformId, _binding.placementId);
+  }
 
   _binding.callback(false, false);
   if (!AdsLoaded()) _sdk.LoadRewardedAd(_binding.platformId);

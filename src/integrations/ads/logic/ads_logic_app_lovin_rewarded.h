@@ -2,6 +2,7 @@
 
 #include "engine/core/task.h"
 #include "integrations/ads/logic/ads_logic.h"
+#include "integrations/ads/logic/display_deadline.h"
 
 namespace vantor {
 
@@ -24,6 +25,7 @@ class AdsLogicAppLovinRewarded : public AdsLogicId {
   bool& _alreadyRequestedAds;
   bool _clicked = false;
 
+  DisplayDeadline _deadline;
   TaskScope _loader;
 };
 
