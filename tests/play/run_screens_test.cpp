@@ -5,6 +5,7 @@
 #include "data/values/data_bool.h"
 #include "data/values/data_long.h"
 #include "data/values/data_resource.h"
+#include "engine/animation/animator.h"
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/graphics/image.h"
 #include "engine/platform/platform.h"
@@ -44,6 +45,20 @@ TEST_F(RunScreens, TheResultPaysOnceHoweverOftenItIsPressed) {
   game.WaitForPage(Page::Base);
   EXPECT_EQ(game.Data().MoneyData()->Value(), 100);
   EXPECT_EQ(game.Data().Levels()->Current(), 1);
+}
+
+TEST_F(RunScreens, NoEventOfTheRunKeepsTheClosingHudOnScreen) {
+  for (const char* trigger : {"Start", "Vote", "Finish"}) {
+    Show(Page::Base);
+    const auto animator = game.Find("PanelMainVantor").GetComponent<Animator>();
+    game.Windows().OnRequestPage(Page::Settings);
+    game.Engine().RunFrames(2);
+    ASSERT_EQ(animator->State(), "Close");
+
+    animator->SetTrigger(trigger);
+    game.Engine().RunSeconds(1);
+    EXPECT_FALSE(animator->GetNode().IsActive()) << trigger;
+  }
 }
 
 TEST_F(RunScreens, AReviveIsOfferedOnlyPastHalfWayAndOnlyForItsTime) {
