@@ -1,9 +1,10 @@
 """The ground, and the rivers that cut it from side to side."""
 
 from itertools import pairwise
+from random import Random
 
 from baker.kit.mesh import Face
-from baker.levels.plane import Frame, steps
+from baker.levels.plane import Frame, Point, steps
 from baker.levels.route import Stretch
 from baker.levels.site import Crossway, Height, Site
 from baker.source import Source
@@ -11,6 +12,8 @@ from baker.source import Source
 WATER_LEVEL = -1.7
 
 _TILE = 10
+_FACET_JITTER = 2.2
+_GROUND_SHADES = ("ground", "ground*0.98", "ground*0.96")
 # The ground goes on this far out of sight, for a camera that follows a flying wreck.
 _MARGIN = 30
 _BANK_WIDTH = 0.9
@@ -45,12 +48,26 @@ def draw_ground(site: Site) -> None:
     edges = [near, *(edge for river in site.rivers for edge in river), far]
     for start, end in zip(edges[0::2], edges[1::2]):
         _add_slab(site, "Ground", "Default", (start + end) / 2, end - start, 0)
-        for row, (z0, z1) in enumerate(pairwise(steps(start, end, _TILE))):
-            for column, (x0, x1) in enumerate(pairwise(steps(left, right, _TILE))):
-                if site.view.sees((x0, z0), _MARGIN):
-                    # A faint chequer, like mown grass, makes speed felt on open ground.
-                    colour = "ground" if (row + column) % 2 else "ground*0.97"
-                    site.paint(Frame(0, 0).rectangle(x0, x1, z0, z1), Height.GROUND, colour)
+        _draw_facets(site, steps(left, right, _TILE), steps(start, end, _TILE))
+
+
+def _draw_facets(site: Site, columns: list[float], rows: list[float]) -> None:
+    """Uneven triangles in faintly different shades, which make speed felt on open ground."""
+    # A chance of its own, so that a change here leaves the scenery where it is.
+    chance = Random(len(rows))
+
+    def corner(x: float, z: float) -> Point:
+        dx, dz = (chance.uniform(-_FACET_JITTER, _FACET_JITTER) for _ in range(2))
+        # The first and last rows may be a river's edge, which is straight.
+        return x + dx, z if z in (rows[0], rows[-1]) else z + dz
+
+    grid = [[corner(x, z) for x in columns] for z in rows]
+    for near, far in pairwise(grid):
+        for (a, d), (b, c) in zip(pairwise(near), pairwise(far)):
+            if not site.view.sees(a, _MARGIN):
+                continue
+            for facet in chance.choice((([a, b, c], [a, c, d]), ([a, b, d], [b, c, d]))):
+                site.paint(facet, Height.GROUND, chance.choice(_GROUND_SHADES))
 
 
 def _add_slab(site: Site, name: str, layer: str, z: float, length: float, top: float) -> None:

@@ -24,7 +24,8 @@ def player_model(design: Design, name: str) -> Outputs:
     # Ahead of the shadow: the showroom relights a model only up to its first unlit part.
     root["children"].insert(0, node("characters", children=seats))
     root["children"] += [
-        node("effects", children=[exhaust, *design.effects]),
+        # Whoever drives the model switches these on, so they stay off in the showroom.
+        node("effects", active=False, children=[exhaust, *design.effects]),
         _skid_marks(design),
     ]
     root["components"] = {
