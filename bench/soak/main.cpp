@@ -27,9 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The error that the game is meant to log when the attribution stand-in fails.
-constexpr char kStandInFailure[] = "CAN'T SEND";
-
 void PlayFrames(RandomPlayer& player, int frames) {
   for (const int64_t end = player.Frames() + frames; player.Frames() < end;) player.Act();
 }
@@ -69,14 +66,14 @@ void SoakFrames(uint64_t seed, int frames) {
     player.Act();
     CheckBalances(game);
     const bool isStuck = actions % kActionsBetweenMenus == 0 && !CheckWayToMenu(game, player);
-    game.TakeErrors({kStandInFailure});
+    game.TakeErrors();
     if (!isStuck && !Platform::Current().IsQuitting()) continue;
     game.Quit();
     game.Engine().Relaunch();
     boot();
   }
   game.ShutDown();
-  game.TakeErrors({kStandInFailure});
+  game.TakeErrors();
 
   Report("frames", static_cast<double>(player.Frames()));
   Report("frames_bad", game.Faults());
@@ -109,7 +106,7 @@ void SoakSaves(uint64_t seed, int fileCount) {
   PlayFrames(player, 500);
   game.ShutDown();
   game.Engine().Relaunch();
-  game.TakeErrors({kStandInFailure});
+  game.TakeErrors();
   const SoakGame::Files sound = game.ReadSaves();
 
   SaveMutator mutator(seed);
@@ -185,7 +182,7 @@ int SoakDisk(uint64_t seed, BrokenDisk::Kind kind) {
   }
   if (game.ReadSaves() != before) game.Fault("The old saves were changed");
   CheckEachFailureIsLoggedOnce(game, before);
-  game.TakeErrors({game.Engine().DataFolder().string(), kStandInFailure});
+  game.TakeErrors({game.Engine().DataFolder().string()});
 
   if (savesAgain) {
     game.Data().IncrementLaunches();
@@ -199,7 +196,7 @@ int SoakDisk(uint64_t seed, BrokenDisk::Kind kind) {
   if (game.Data().MoneyData()->Value() != money) game.Fault("The money was lost");
   if (Platform::Current().Preferences().GetInt(kPreference) != 2)
     game.Fault("A preference was lost");
-  game.TakeErrors({kStandInFailure});
+  game.TakeErrors();
   return game.Faults();
 }
 

@@ -7,6 +7,17 @@
 
 namespace vantor {
 
+namespace {
+
+// What the game is meant to log when a stand-in fails.
+constexpr std::string_view kStandInFailures[] = {
+    "CAN'T SEND",
+    "Could not resolve all",
+    "Activated without user profile id",
+};
+
+}  // namespace
+
 SoakGame::SoakGame(uint64_t seed, VideoMode video)
     : GameHarness(Start::Stopped, {.video = video, .seed = seed}), _seed(seed) {
   Log::SetPrintLevel(LogLevel::Exception);
@@ -51,6 +62,7 @@ void SoakGame::TakeErrors(std::initializer_list<std::string_view> expected) {
   LogRecorder& log = Engine().Logged();
   for (const std::string& error : log.Errors()) {
     const auto isMentioned = [&](std::string_view text) { return error.find(text) != error.npos; };
+    if (std::ranges::any_of(kStandInFailures, isMentioned)) continue;
     if (std::ranges::none_of(expected, isMentioned)) Fault(error);
   }
   log.Clear();

@@ -25,7 +25,8 @@ class SoakGame : public GameHarness {
   Files ReadSaves();
 
   void Fault(const std::string& what);
-  // Each logged error or exception becomes a fault, unless it has one of these texts.
+  // Each logged error or exception becomes a fault, unless it has one of these texts or tells of
+  // a failing stand-in.
   void TakeErrors(std::initializer_list<std::string_view> expected = {});
   int Faults() const { return _faults; }
 

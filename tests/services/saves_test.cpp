@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "data/cars/data_unit_vantor.h"
 #include "data/levels/data_levels.h"
 #include "data/loot/data_loot_box_universal.h"
 #include "data/values/data_bool.h"
@@ -137,6 +138,16 @@ TEST_F(Saves, ProgressSurvivesARelaunchButPendingMoneyDoesNot) {
   EXPECT_EQ(game.Data().Levels()->Current(), levelCount);
   EXPECT_EQ(game.Data().CurrentLevel()->Reference()->Order(),
             game.Data().Levels()->Reference()->StartCycle());
+}
+
+TEST_F(Saves, ANegativeCountOfAdsReadsAsNone) {
+  game.Quit();
+  WriteTestFile(game.SavePath("units"), R"({"items": [
+      {"id": "1", "refId": "vehicles.taxi", "adsCount": -9223372036854775808}]})");
+  game.Relaunch();
+
+  const auto taxi = game.Data().GetData<DataUnitVantor>(ReferenceType::Units, "vehicles.taxi");
+  EXPECT_EQ(taxi->AdsCount(), 0);
 }
 
 TEST_F(Saves, ADamagedFileNeverStopsLoadingOrHarmsTheOthers) {

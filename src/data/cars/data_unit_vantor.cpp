@@ -155,7 +155,7 @@ DictionaryPtr DataUnitVantor::Serialize() const {
 void DataUnitVantor::Deserialize(const DictionaryPtr& data) {
   DataSelectableObject::Deserialize(data);
   _bought = Stored::Flag(data, "bought") || IsDefault();
-  _adsCount = Stored::Whole(data, "adsCount");
+  _adsCount = std::max<int64_t>(Stored::Whole(data, "adsCount"), 0);
   SetHasWarning(Stored::Flag(data, "hasWarning"));
   LoadColors(Stored::Nested(data, "colors"));
   _level = Stored::Whole(data, "level");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/saturating.h"
 #include "data/stored.h"
 
 namespace vantor {
@@ -27,7 +28,7 @@ void DataLootBox::OnPay(bool result) {
 }
 
 void DataLootBox::AddBoughts(const std::string& priceId) {
-  ++_boughts[priceId];
+  _boughts[priceId] = AddSaturating(_boughts[priceId], 1);
   Send();
 }
 

@@ -107,6 +107,11 @@ TEST_F(PlayerAddOns, TheScoreAddsUpOverRunsAndOnlyAFallSetsTheBest) {
   EXPECT_EQ(best.Value(), score.Value());
 }
 
+TEST_F(PlayerAddOns, TheScoreStaysAtZeroBehindTheStartLine) {
+  Player().SetDistance(-0.01f);
+  EXPECT_EQ(PlayerData().Scores()->Value(), 0);
+}
+
 TEST_F(PlayerAddOns, BrakingLeavesAMarkThatGoesWithTimeOrARestart) {
   StartAndHold();
   _harness.RunSeconds(0.3f);

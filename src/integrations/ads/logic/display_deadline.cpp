@@ -11,7 +11,7 @@ DisplayDeadline::DisplayDeadline(AdCallbacks& ads, std::function<void()> giveUp)
 }
 
 Task<> DisplayDeadline::Wait() {
-  co_await WaitSeconds(kSeconds, Clock::Unscaled);
+  co_await WaitSeconds(kSeconds);
   _giveUp();
 }
 

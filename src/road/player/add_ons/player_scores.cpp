@@ -15,8 +15,10 @@ PlayerScores::PlayerScores(VehicleVantorPresenter& vehicle, DataService& dataSer
   _scoresData->Set(0.0);
 }
 
+// A car that settles on the start line can be a hair behind it.
 void PlayerScores::MovedHandler(double distance) {
-  _scoresData->Increment(distance - std::exchange(_lastCachedScore, distance));
+  const double delta = distance - std::exchange(_lastCachedScore, distance);
+  _scoresData->Increment(std::max(delta, -_scoresData->Value()));
 }
 
 void PlayerScores::SetBestScores() {
