@@ -3,6 +3,7 @@
 #include "engine/content/content.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/node.h"
+#include "road/rotation_lerp.h"
 
 namespace vantor {
 
@@ -23,7 +24,7 @@ void PhysicsInterpolator::HandleStart() {
 
 void PhysicsInterpolator::HandleUpdate() {
   _position = Lerp(_position, _rigidbody->Position(), Time::Delta() * _lerpPositionSpeed);
-  _rotation = Slerp(_rotation, _rigidbody->Rotation(), Time::Delta() * _lerpRotationSpeed);
+  _rotation = NormalizedLerp(_rotation, _rigidbody->Rotation(), Time::Delta() * _lerpRotationSpeed);
   _transform->SetPosition(_position);
   _transform->SetRotation(_rotation);
 }

@@ -33,6 +33,7 @@ class LevelsService : public Object {
 
   // Empty while none is loaded.
   const Ref<LevelVantor>& Level() const { return _level; }
+  void SetLevel(const Ref<LevelVantor>& level) { _level = level; }
   void ForceToChangeLevel(int32_t level);
 
   // The run's money from the road and from near misses, as it stood when first asked for. It has

@@ -15,6 +15,7 @@
 #include "road/player/player_service.h"
 #include "road/pursuit/chaser.h"
 #include "road/pursuit/chasing_service.h"
+#include "road/rotation_lerp.h"
 #include "road/vehicles/configs/chaser_movement_config.h"
 #include "road/vehicles/movers/vehicle_mover.h"
 #include "road/vehicles/parts/wheel_visual.h"
@@ -214,7 +215,7 @@ void ChaserPresenter::SetRotation(bool grounded, float angle, float seconds) {
   const Vec3 angles = _transform->LocalEulerAngles();
   const Quat tilted = FromEuler({SurfaceTilt(grounded), angles.y, angles.z});
   const float turn = angle * seconds * _view->RotationSpeed() * (grounded ? 1 : kSteeringInAir);
-  _transform->SetRotation(Slerp(_transform->Rotation(), tilted, kTiltRate * seconds) *
+  _transform->SetRotation(NormalizedLerp(_transform->Rotation(), tilted, kTiltRate * seconds) *
                           AngleAxis(turn, kUp));
 }
 

@@ -25,6 +25,7 @@ class SpawnerPresenter : public Object, public IVehicleSpawner {
   ~SpawnerPresenter() override;
 
   const Ref<Spawner>& View() const { return _view; }
+  void SetView(const Ref<Spawner>& view) { _view = view; }
   Ref<vantor::Way> Way() const override;
   const Clamper& Speed() const override;
   bool IsCanRotate() const override;

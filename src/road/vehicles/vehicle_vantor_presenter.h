@@ -96,6 +96,9 @@ class VehicleVantorPresenter : public Object {
   // Empty for the player, whose model VehicleModel holds.
   const Ref<Node>& Model() const { return _model; }
   const Ref<IVehicleSpawner>& Spawner() const { return _spawner; }
+  // Unlike SetModel and SetSpawner, these only store.
+  void AssignModel(const Ref<Node>& model) { _model = model; }
+  void AssignSpawner(const Ref<IVehicleSpawner>& spawner) { _spawner = spawner; }
 
   bool IsMe() const { return _isMe; }
   bool IsTrain() const { return _isTrain; }
@@ -148,6 +151,10 @@ class VehicleVantorPresenter : public Object {
   const Ref<vantor::Waypoint>& NextWaypoint() const { return _nextWaypoint; }
   int NextWaypointIndex() const { return _nextWaypointIndex; }
   bool NextWaypointEndsDrive() const;
+  void SetWay(const Ref<vantor::Way>& way) { _way = way; }
+  void SetWaypoint(const Ref<vantor::Waypoint>& waypoint) { _waypoint = waypoint; }
+  void SetNextWaypoint(const Ref<vantor::Waypoint>& waypoint) { _nextWaypoint = waypoint; }
+  void SetNextWaypointIndex(int index) { _nextWaypointIndex = index; }
   // Makes the way's waypoint at that index the one last reached, without moving the vehicle.
   void SelectWaypoint(int index);
   static int GetStartPoint(vantor::Way& way);

@@ -78,6 +78,8 @@ void VehicleVantorPresenter::OnCollidedHandler(const Contact& contact) {
 
 void VehicleVantorPresenter::OnTriggeredHandler(Collider& collider) {
   if (!_isMe || _isCrashed || _isShielded) return;
+  // A revive lifts the car away from the traffic around its wreck, which is not passing it.
+  if (!CanMove()) return;
   const bool isTrain = collider.Layer() == Layers::Train();
   if (!isTrain && collider.Layer() != Layers::Other()) return;
   if (_playerService.TryIncrementAbility(collider)) _playerService.PlayHorn(isTrain);

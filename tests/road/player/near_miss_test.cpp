@@ -57,6 +57,23 @@ TEST_F(NearMiss, ATrainPassingAStandingCarCountsWithoutAHorn) {
   EXPECT_FALSE(IsSounding("horn_train"));
 }
 
+TEST_F(NearMiss, ACarLeftBehindByAReviveDoesNotCount) {
+  LoadLevel({{0, 0, 0}, {0, 0, 100}, {0, 0, 200}, {0, 0, 300}});
+  ParkAlongRoad(2.8f, 40);
+  StartAndHold();
+  ASSERT_TRUE(RunUntilZ(36));
+  Player().Crash();
+  Player().Rigidbody().SetVelocity({});
+  _harness.RunSeconds(0.5f);
+  ASSERT_NEAR(Position().z, 40, 5) << "The wreck should lie beside the car";
+
+  Revive();
+  _harness.RunSeconds(0.5f);
+
+  ASSERT_GT(Position().z, 90);
+  EXPECT_EQ(Charge(), 0);
+}
+
 TEST_F(NearMiss, CountsOnlyAnotherVehicleAtLeastTenFurtherOn) {
   const auto hullOf = [&](float x) {
     return ParkCar({x, 0, 0})->Model()->GetComponentInChildren<Collider>();

@@ -34,6 +34,7 @@ class VehicleMover {
   Node& Transform() const;
   float Magnitude() const;
   bool OnGroundWheels() const { return _onGroundWheels; }
+  void SetOnGroundWheels(bool areOnGround) { _onGroundWheels = areOnGround; }
   vantor::Direction Direction() const { return _direction; }
   void SetDirection(vantor::Direction direction);
   // From the body's velocity.

@@ -8,6 +8,7 @@
 #include "foundations/extensions/scene_helpers.h"
 #include "foundations/extensions/service_extensions.h"
 #include "road/layers.h"
+#include "road/rotation_lerp.h"
 #include "road/vehicles/configs/base_player_movement_config.h"
 #include "road/vehicles/configs/vehicle_config.h"
 #include "road/vehicles/parts/wheel_visual.h"
@@ -188,7 +189,7 @@ void VehicleMover_Player::ApplyZAxisDeviationAsAngularDownforce(float seconds) {
 void VehicleMover_Player::TurnTowardsPitch(float pitch, float fraction) {
   Node& car = Transform();
   const Vec3 angles = car.EulerAngles();
-  car.SetRotation(Slerp(car.Rotation(), FromEuler({pitch, angles.y, angles.z}), fraction));
+  car.SetRotation(NormalizedLerp(car.Rotation(), FromEuler({pitch, angles.y, angles.z}), fraction));
 }
 
 void VehicleMover_Player::SetRotationAngle(float angle, float seconds) {
