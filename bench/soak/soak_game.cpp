@@ -10,11 +10,9 @@ namespace vantor {
 namespace {
 
 // What the game is meant to log when a stand-in fails.
-constexpr std::string_view kStandInFailures[] = {
-    "CAN'T SEND",
-    "Could not resolve all",
-    "Activated without user profile id",
-};
+constexpr std::string_view kStandInFailures[] = {"CAN'T SEND", "Could not resolve all",
+                                                 "Activated without user profile id",
+                                                 UserConsentManager::kLogPrefix};
 
 }  // namespace
 
