@@ -8,7 +8,7 @@ Bounds Bounds::Around(std::span<const Vec3> points) {
   if (points.empty()) return {};
   Vec3 min = points.front();
   Vec3 max = min;
-  for (Vec3 point : points) {
+  for (const Vec3& point : points) {
     min = glm::min(min, point);
     max = glm::max(max, point);
   }

@@ -20,7 +20,6 @@ class ScrollView : public Component, public IDragHandler, public IWheelHandler {
   const Ref<RectTransform>& GetContent() const { return _content; }
   Ref<RectTransform> Viewport() const { return _content->ParentRect(); }
   bool IsHorizontal() const { return _isHorizontal; }
-  bool IsVertical() const { return _isVertical; }
 
   // 0 shows the content's left or bottom end and 1 the other; not clamped. Setting it stops any
   // coasting along that axis.

@@ -21,12 +21,6 @@ void Slider::SetValueSilently(float value) {
   ShowValue();
 }
 
-void Slider::SetRange(float min, float max) {
-  _min = min;
-  _max = max;
-  SetValue(_value);
-}
-
 void Slider::OnPointerDown(const PointerEvent& event) {
   Control::OnPointerDown(event);
   OnDrag(event);

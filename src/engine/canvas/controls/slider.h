@@ -20,9 +20,7 @@ class Slider : public Control, public IDragHandler {
   float GetValue() const { return _value; }
   void SetValue(float value);
   void SetValueSilently(float value);
-  float MinValue() const { return _min; }
   float MaxValue() const { return _max; }
-  void SetRange(float min, float max);
 
   void OnPointerDown(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;

@@ -24,7 +24,8 @@ void GridLayout::Arrange() {
   const Rect room = Room();
   const Vec2 corner = room.position + (room.size - total) * Alignment();
   for (int i = 0; i < count; ++i) {
-    const Vec2 cell(i % columns, cells.y - 1 - i / columns);
+    const int row = i / columns;
+    const Vec2 cell(i % columns, cells.y - 1 - static_cast<float>(row));
     Place(*items[i], {corner + cell * pitch, _cellSize});
   }
 }

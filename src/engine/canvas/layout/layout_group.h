@@ -11,7 +11,6 @@ namespace vantor {
 class LayoutGroup : public Component, public ILayoutController {
  public:
   const Insets& Padding() const { return _padding; }
-  void SetPadding(const Insets& padding) { _padding = padding; }
 
   void Describe(Fields& fields) override;
 

@@ -9,7 +9,6 @@ namespace vantor {
 class StackLayout : public LayoutGroup {
  public:
   float Spacing() const { return _spacing; }
-  void SetSpacing(float spacing) { _spacing = spacing; }
 
   void Arrange() override;
   void Describe(Fields& fields) override;
