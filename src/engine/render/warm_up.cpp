@@ -60,7 +60,7 @@ void WarmUp(InterfacePass& pass) {
   Batch2D batch;
   batch.AddRect(nullptr, scrap);
   // It matters whether each side is a power of two.
-  for (glm::ivec2 size : {glm::ivec2(4, 4), {4, 3}, {3, 4}, {3, 3}}) {
+  for (const glm::ivec2& size : {glm::ivec2(4, 4), {4, 3}, {3, 4}, {3, 3}}) {
     batch.AddRect(std::make_shared<Texture>(Bitmap(size)), scrap);
   }
 
