@@ -150,6 +150,17 @@ TEST_F(Saves, ANegativeCountOfAdsReadsAsNone) {
   EXPECT_EQ(taxi->AdsCount(), 0);
 }
 
+TEST_F(Saves, ADamagedFileCannotHoldEndlessLootBoxes) {
+  game.Quit();
+  WriteTestFile(game.SavePath("lootboxes"), R"({"items": [
+      {"id": "1", "refId": "lootboxes.main", "amount": 1e19, "rewared_loot_box_count": 99999}]})");
+  game.Relaunch();
+
+  DataLootBoxUniversal& box = *game.Data().LootBox();
+  box.ApplyReward();
+  EXPECT_LE(box.Amount(), 20);
+}
+
 TEST_F(Saves, ADamagedFileNeverStopsLoadingOrHarmsTheOthers) {
   const struct {
     std::string text;

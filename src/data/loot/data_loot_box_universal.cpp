@@ -14,6 +14,9 @@ namespace vantor {
 
 namespace {
 
+// The menu is out of reach until every held box is open, so a damaged save must not hold too many.
+constexpr int32_t kMostSavedBoxes = 10;
+
 using Reel = DataLootBoxUniversal::Reel;
 using RewardPtr = std::shared_ptr<ReferenceRewardRandom>;
 
@@ -174,9 +177,9 @@ DictionaryPtr DataLootBoxUniversal::Serialize() const {
 
 void DataLootBoxUniversal::Deserialize(const DictionaryPtr& data) {
   DataTimeComplete::Deserialize(data);
-  _amount = Stored::Real(data, "amount");
+  _amount = std::min<double>(Stored::Real(data, "amount"), kMostSavedBoxes);
   _got = Stored::Real(data, "got");
-  _rewardedCount = Stored::Count(data, kRewardedCountKey);
+  _rewardedCount = std::min(Stored::Count(data, kRewardedCountKey), kMostSavedBoxes);
   _rewardIndex = -1;
 }
 
