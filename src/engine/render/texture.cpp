@@ -11,9 +11,9 @@ namespace vantor {
 
 namespace {
 
-void UploadRows(int level, const Bitmap& bitmap, int firstRow, int endRow) {
-  glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, bitmap.size.x, endRow - firstRow, GL_RGBA,
-                  GL_UNSIGNED_BYTE, &bitmap.At(0, firstRow));
+void Upload(int level, glm::ivec2 corner, const Bitmap& bitmap) {
+  glTexSubImage2D(GL_TEXTURE_2D, level, corner.x, corner.y, bitmap.size.x, bitmap.size.y, GL_RGBA,
+                  GL_UNSIGNED_BYTE, bitmap.pixels.data());
 }
 
 int MipmapLevels(glm::ivec2 size) {
@@ -31,16 +31,13 @@ std::shared_ptr<Texture> Texture::LoadAsset(const std::string& path) {
 }
 
 std::shared_ptr<Texture> Texture::CreateTarget(glm::ivec2 size) {
-  const std::shared_ptr<Texture> target(new Texture());
-  target->_size = size;
-  return target;
+  return std::make_shared<Texture>(size);
 }
 
-Texture::Texture(glm::ivec2 size) : _size(size), _pixels(size) {}
+Texture::Texture(glm::ivec2 size) : _size(size) {}
 
-Texture::Texture(Bitmap bitmap)
-    : _size(bitmap.size), _pixels(std::move(bitmap)), _hasMipmaps(true) {
-  for (Pixel& pixel : _pixels.pixels) pixel = pixel.Premultiplied();
+Texture::Texture(Bitmap bitmap) : _size(bitmap.size), _picture(std::move(bitmap)) {
+  for (Pixel& pixel : _picture.pixels) pixel = pixel.Premultiplied();
 }
 
 void Texture::Update(glm::ivec2 corner, const Bitmap& pixels) {
@@ -50,15 +47,15 @@ void Texture::Update(glm::ivec2 corner, const Bitmap& pixels) {
 void Texture::UpdatePremultiplied(glm::ivec2 corner, const Bitmap& pixels) {
   if (pixels.pixels.empty()) return;
   const glm::ivec2 end = corner + pixels.size;
-  if (corner.x < 0 || corner.y < 0 || end.x > _pixels.size.x || end.y > _pixels.size.y) {
+  if (corner.x < 0 || corner.y < 0 || end.x > _size.x || end.y > _size.y) {
     throw OutOfRangeError("The pixels do not fit into the texture");
   }
+  if (!HasMipmaps()) return _changes.push_back({corner, pixels});
 
   for (int y = 0; y < pixels.size.y; ++y) {
-    std::copy_n(&pixels.At(0, y), pixels.size.x, &_pixels.At(corner.x, corner.y + y));
+    std::copy_n(&pixels.At(0, y), pixels.size.x, &_picture.At(corner.x, corner.y + y));
   }
-  _firstChangedRow = _endChangedRow > 0 ? std::min(_firstChangedRow, corner.y) : corner.y;
-  _endChangedRow = std::max(_endChangedRow, end.y);
+  _isPictureStale = true;
 }
 
 void Texture::UpdateCoverage(glm::ivec2 corner, glm::ivec2 size,
@@ -73,7 +70,8 @@ void Texture::Bind(Wrap wrap) {
   const bool isNew = !_texture.IsMade();
   glBindTexture(GL_TEXTURE_2D, _texture.Name());
   if (isNew) Allocate();
-  if (_endChangedRow > 0) UploadChangedRows();
+  if (std::exchange(_isPictureStale, false)) UploadPicture();
+  for (const auto& [corner, pixels] : std::exchange(_changes, {})) Upload(0, corner, pixels);
   if (!isNew && wrap == _wrap) return;
 
   _wrap = wrap;
@@ -96,23 +94,24 @@ void Texture::BindAsTarget() {
 }
 
 void Texture::Allocate() {
-  glTexStorage2D(GL_TEXTURE_2D, _hasMipmaps ? MipmapLevels(_size) : 1, GL_RGBA8, _size.x, _size.y);
+  glTexStorage2D(GL_TEXTURE_2D, HasMipmaps() ? MipmapLevels(_size) : 1, GL_RGBA8, _size.x, _size.y);
   // Blending two levels would double the software renderer's work.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                  _hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-  _firstChangedRow = 0;
-  _endChangedRow = _pixels.size.y;
+                  HasMipmaps() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  _isPictureStale = HasMipmaps();
+  if (HasMipmaps()) return;
+
+  const Bitmap clearRow({_size.x, 1});
+  for (int y = 0; y < _size.y; ++y) Upload(0, {0, y}, clearRow);
 }
 
 // The smaller levels are made here, since the software renderer would compile a shader to do it.
-void Texture::UploadChangedRows() {
-  UploadRows(0, _pixels, _firstChangedRow, std::exchange(_endChangedRow, 0));
-  if (!_hasMipmaps) return;
-
+void Texture::UploadPicture() {
+  Upload(0, {}, _picture);
   Bitmap smaller;
   for (int level = 1; level < MipmapLevels(_size); ++level) {
-    smaller = (level == 1 ? _pixels : smaller).Halved();
-    UploadRows(level, smaller, 0, smaller.size.y);
+    smaller = (level == 1 ? _picture : smaller).Halved();
+    Upload(level, {}, smaller);
   }
 }
 

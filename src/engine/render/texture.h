@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/content/authored.h"
 #include "engine/render/bitmap.h"
@@ -40,17 +41,21 @@ class Texture : public Asset {
   void BindAsTarget();
 
  private:
-  Texture() = default;
+  struct Change {
+    glm::ivec2 corner;
+    Bitmap pixels;
+  };
 
+  bool HasMipmaps() const { return !_picture.pixels.empty(); }
   void Allocate();
-  void UploadChangedRows();
+  void UploadPicture();
 
   glm::ivec2 _size;
-  // Premultiplied. Empty for a target.
-  Bitmap _pixels;
-  bool _hasMipmaps = false;
-  int _firstChangedRow = 0;
-  int _endChangedRow = 0;
+  // Only a texture with mipmaps keeps its pixels, premultiplied. Any other holds a change just until
+  // it is next bound.
+  Bitmap _picture;
+  bool _isPictureStale = false;
+  std::vector<Change> _changes;
   Wrap _wrap = Wrap::Repeat;
 
   GpuObject _texture{GpuObject::Kind::Texture};

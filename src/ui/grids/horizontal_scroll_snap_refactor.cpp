@@ -55,7 +55,8 @@ int32_t HorizontalScrollSnapRefactor::CurrentScreen() const {
     return Clamp(RoundToInt(-offset / size * (_pages - 1)), 0, _pages - 1);
 
   // Leans towards the later page, so that a long swipe back does not skip one.
-  const float half = (_containerSize / _pages) * 0.5f;
+  const int32_t pageSize = _containerSize / _pages;
+  const float half = static_cast<float>(pageSize) * 0.5f;
   return Truncate(Clamp(std::abs(offset - half), 1.0f, size - 1) / size * _pages - 0.1f);
 }
 

@@ -1,6 +1,9 @@
 #include "engine/canvas/graphics/sprite.h"
 
+#include <stb_image.h>
+
 #include "engine/content/content.h"
+#include "engine/core/log.h"
 #include "engine/render/texture.h"
 
 namespace vantor {
@@ -22,12 +25,14 @@ std::shared_ptr<Sprite> Sprite::LoadAsset(const std::string& path) {
 }
 
 std::shared_ptr<Sprite> Sprite::FromBytes(std::string_view bytes) {
-  auto pixels = Bitmap::DecodePng(bytes);
-  if (!pixels) throw FormatError("Not a PNG image");
+  glm::ivec2 size;
+  if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &size.x, &size.y, nullptr)) {
+    throw FormatError("Not a PNG image");
+  }
 
   const auto sprite = std::make_shared<Sprite>();
-  sprite->_size = pixels->size;
-  sprite->_pixels = std::move(*pixels);
+  sprite->_size = size;
+  sprite->_png = bytes;
   return sprite;
 }
 
@@ -36,6 +41,12 @@ std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture) {
   sprite->_size = Require(texture).Size();
   sprite->_texture = std::move(texture);
   return sprite;
+}
+
+Bitmap Sprite::Pixels() const {
+  if (auto pixels = Bitmap::DecodePng(_png)) return *std::move(pixels);
+  Log::Error(AssetPath() + ".png: the picture is damaged");
+  return Bitmap(glm::ivec2(_size));
 }
 
 std::string Sprite::Name() const { return AssetPath().substr(AssetPath().rfind('/') + 1); }

@@ -30,7 +30,8 @@ class Sprite : public Asset {
 
   // A sprite has either a texture or pixels.
   const std::shared_ptr<Texture>& GetTexture() const { return _texture; }
-  const Bitmap& Pixels() const { return _pixels; }
+  // Decoded anew on each call: the atlas asks once, and most sprites are not in view at all.
+  Bitmap Pixels() const;
   // Unique among the sprites of this launch.
   uint32_t Id() const { return _id; }
 
@@ -42,7 +43,7 @@ class Sprite : public Asset {
   uint32_t _id = NextId();
   Vec2 _size;
   Insets _border;
-  Bitmap _pixels;
+  std::string _png;
   std::shared_ptr<Texture> _texture;
 };
 
