@@ -51,8 +51,8 @@ class Texture : public Asset {
   void UploadPicture();
 
   glm::ivec2 _size;
-  // Only a texture with mipmaps keeps its pixels, premultiplied. Any other holds a change just until
-  // it is next bound.
+  // Only a texture with mipmaps keeps its pixels, premultiplied. Any other holds a change just
+  // until it is next bound.
   Bitmap _picture;
   bool _isPictureStale = false;
   std::vector<Change> _changes;

@@ -26,7 +26,8 @@ std::shared_ptr<Sprite> Sprite::LoadAsset(const std::string& path) {
 
 std::shared_ptr<Sprite> Sprite::FromBytes(std::string_view bytes) {
   glm::ivec2 size;
-  if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &size.x, &size.y, nullptr)) {
+  if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                             static_cast<int>(bytes.size()), &size.x, &size.y, nullptr)) {
     throw FormatError("Not a PNG image");
   }
 
