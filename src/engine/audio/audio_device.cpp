@@ -35,7 +35,16 @@ void Tune(ALuint source, const Sounding& sounding) {
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
-  const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+  // Left to itself OpenAL sets memory aside for 256 sources.
+  const ALCint attributes[] = {ALC_HRTF_SOFT,
+                               ALC_FALSE,  //
+                               ALC_OUTPUT_LIMITER_SOFT,
+                               ALC_TRUE,  //
+                               ALC_MONO_SOURCES,
+                               kVoiceCount,  //
+                               ALC_STEREO_SOURCES,
+                               0,  //
+                               0};
   return Open(alcOpenDevice(nullptr), attributes, 0);
 }
 

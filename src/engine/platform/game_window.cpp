@@ -118,7 +118,8 @@ void GameWindow::EndFrame() {
   for (const auto& file : std::exchange(_captureFiles, {})) {
     Guarded([&] { WriteWholeFile(file, Capture().EncodePng()); });
   }
-  _isOffscreen ? glFlush() : SDL_GL_SwapWindow(_window);
+  // Offscreen no swap holds the game back, and frames waiting to be drawn would pile up in memory.
+  _isOffscreen ? glFinish() : SDL_GL_SwapWindow(_window);
 }
 
 void GameWindow::Open(glm::ivec2 size) {
