@@ -2,6 +2,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <unordered_map>
+
 #include "engine/physics/bullet/actor.h"
 #include "engine/physics/bullet/convert.h"
 
@@ -43,9 +45,7 @@ struct ClosestHit : btCollisionWorld::ClosestRayResultCallback {
   using ClosestRayResultCallback::ClosestRayResultCallback;
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const Actor& actor = Actor::Of(ObjectOf(*proxy));
-    if (isSceneryOnly && actor.GetKind() != Actor::Kind::Fixed) return false;
-    return (actor.Layers() & layers.bits) != 0;
+    return (Actor::Of(ObjectOf(*proxy)).Layers() & layers.bits) != 0;
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool isInWorld) override {
@@ -57,8 +57,46 @@ struct ClosestHit : btCollisionWorld::ClosestRayResultCallback {
   }
 
   LayerMask layers;
-  bool isSceneryOnly = false;
   const ActorPart* part = nullptr;
+};
+
+// The fixed objects alone. Every wheel casts a ray each step, and in the world's own tree that ray
+// would have to pass all the traffic.
+class SceneryTree {
+ public:
+  void Place(btCollisionObject& object) {
+    if (Actor::Of(object).GetKind() != Actor::Kind::Fixed) return;
+    Remove(object);
+    const btBroadphaseProxy& bounds = *object.getBroadphaseHandle();
+    _leaves[&object] =
+        _tree.insert(btDbvtVolume::FromMM(bounds.m_aabbMin, bounds.m_aabbMax), &object);
+  }
+
+  void Remove(const btCollisionObject& object) {
+    if (const auto leaf = _leaves.extract(&object)) _tree.remove(leaf.mapped());
+  }
+
+  void Cast(ClosestHit& closest) const {
+    struct Tester : btDbvt::ICollide {
+      explicit Tester(ClosestHit& hit) : closest(hit) {}
+      using ICollide::Process;
+      void Process(const btDbvtNode* leaf) override {
+        auto& object = *static_cast<btCollisionObject*>(leaf->data);
+        if (!closest.needsCollision(object.getBroadphaseHandle())) return;
+        const btMatrix3x3& upright = btMatrix3x3::getIdentity();
+        btCollisionWorld::rayTestSingle(btTransform(upright, closest.m_rayFromWorld),
+                                        btTransform(upright, closest.m_rayToWorld), &object,
+                                        object.getCollisionShape(), object.getWorldTransform(),
+                                        closest);
+      }
+      ClosestHit& closest;
+    } tester(closest);
+    btDbvt::rayTest(_tree.m_root, closest.m_rayFromWorld, closest.m_rayToWorld, tester);
+  }
+
+ private:
+  btDbvt _tree;
+  std::unordered_map<const btCollisionObject*, btDbvtNode*> _leaves;
 };
 
 const btManifoldPoint& DeepestPoint(const btPersistentManifold& manifold) {
@@ -88,6 +126,7 @@ struct PhysicsWorld::Native {
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  SceneryTree scenery;
 };
 
 PhysicsWorld::PhysicsWorld() : _native(std::make_unique<Native>()) {
@@ -99,15 +138,20 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::Add(btRigidBody& object) {
   _native->world.addRigidBody(&object);
+  _native->scenery.Place(object);
   WakeAround(object);
 }
 
 void PhysicsWorld::Remove(btRigidBody& object) {
   WakeAround(object);
+  _native->scenery.Remove(object);
   _native->world.removeRigidBody(&object);
 }
 
-void PhysicsWorld::UpdateBounds(btRigidBody& object) { _native->world.updateSingleAabb(&object); }
+void PhysicsWorld::UpdateBounds(btRigidBody& object) {
+  _native->world.updateSingleAabb(&object);
+  _native->scenery.Place(object);
+}
 
 void PhysicsWorld::WakeAround(const btRigidBody& object) {
   if (!object.hasContactResponse()) return;
@@ -144,8 +188,11 @@ std::optional<PhysicsWorld::Hit> PhysicsWorld::Raycast(const Ray& ray, float len
 
   ClosestHit closest(from, to);
   closest.layers = layers;
-  closest.isSceneryOnly = targets == RayTargets::FixedScenery;
-  _native->world.rayTest(from, to, closest);
+  if (targets == RayTargets::FixedScenery) {
+    _native->scenery.Cast(closest);
+  } else {
+    _native->world.rayTest(from, to, closest);
+  }
   if (!closest.hasHit()) return std::nullopt;
   return Hit{&Actor::Of(*closest.m_collisionObject), closest.part,
              FromBullet(closest.m_hitPointWorld), Normalized(FromBullet(closest.m_hitNormalWorld)),
