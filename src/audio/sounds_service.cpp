@@ -38,9 +38,10 @@ Ref<AudioSource> SoundsService::Play(int32_t id, const ValueList& parameters) {
     return nullptr;
   }
 
-  const std::shared_ptr<AudioClip> clip = sound->Clip();
   Ref<AudioSource> source = Get<Ref<AudioSource>>(parameters);
-  if (!source) source = Obtain(clip, sound->Mixer());
+  if (!source) source = Obtain(sound->Clip(), sound->Mixer());
+  // Read once for the source and once to start it; each read of a missing clip is logged.
+  const std::shared_ptr<AudioClip> clip = sound->Clip();
   if (source) Start(source, clip, Get<Vec3>(parameters), Get<bool>(parameters));
   return source;
 }

@@ -66,9 +66,22 @@ TEST_F(SoundsServiceTest, AFailedPlayIsLoggedAndCostsNoSource) {
   sounds->PlaySound(-1);
 
   EXPECT_EQ(harness.Logged().Count("микшер 'None'"), 2);
-  EXPECT_EQ(harness.Logged().Count("Sounds/missing"), 1);
+  EXPECT_EQ(harness.Logged().Count("Sounds/missing"), 2);
   EXPECT_EQ(harness.Logged().Count("Звук с таким ID"), 1);
   EXPECT_EQ(sounds->Container()->ChildCount(), 0);
+}
+
+TEST_F(SoundsServiceTest, AClipThatAppearsLaterPlaysAtTheNextRequest) {
+  Start();
+  EXPECT_FALSE(sounds->Play(3));
+  EXPECT_FALSE(sounds->GetClip(3));
+  EXPECT_EQ(harness.Logged().Count("Sounds/missing"), 3);
+
+  WriteTone(harness, "Sounds/missing", 440, 1);
+  EXPECT_TRUE(sounds->GetClip(3));
+  EXPECT_TRUE(sounds->Play(3));
+  EXPECT_GT(Listen().Level(), kAudible);
+  EXPECT_EQ(harness.Logged().Count("Sounds/missing"), 3);
 }
 
 struct RecordingSounds : ISounds {

@@ -168,6 +168,25 @@ TEST_F(Consent, BadRepliesLeaveTheCachedRegionAndList) {
   }
 }
 
+TEST_F(Consent, AHostileCountryCodeNeitherDrivesTheTerminalNorFloodsTheLog) {
+  for (const std::string& code :
+       {std::string(R"(\u001b]0;owned\u0007\u009b2J)"), std::string(100'000, 'x')}) {
+    Relaunch(1);
+    SetCountry(code);
+    RunFlow();
+    for (const LogLevel level : {LogLevel::Plain, LogLevel::Warning, LogLevel::Error}) {
+      for (const std::string& line : engine.Logged().Lines(level)) {
+        EXPECT_EQ(line.find_first_of("\x1b\x07"), line.npos) << line;
+        EXPECT_EQ(line.find("\xc2\x9b"), line.npos) << line;
+        EXPECT_LT(line.size(), 1000u);
+      }
+    }
+    // Lower-cased, and logged as found and as outside the region.
+    const int escaped = engine.Logged().Count(R"(Region is: \x1b]0;owned\x07\u009b2j)");
+    EXPECT_EQ(escaped, code.size() < 100 ? 2 : 0);
+  }
+}
+
 TEST_F(Consent, RubbishForAListLeavesTheBuiltInOne) {
   server->Serve("/cmpregions", {"<html>Sign in</html>"});
   RunFlow();
@@ -337,7 +356,7 @@ TEST_F(Consent, StepsOutOfOrderAreRefused) {
 
 TEST(RegionCode, APreviewIsOneShortLine) {
   EXPECT_EQ(RegionCode::Preview(""), "<empty>");
-  EXPECT_EQ(RegionCode::Preview("a\r\nb\x1b"), "a  b ");
+  EXPECT_EQ(RegionCode::Preview("a\r\nb\x1b"), "a  b\\x1b");
   EXPECT_EQ(RegionCode::Preview(std::string(300, 'x')), std::string(300, 'x'));
   EXPECT_EQ(RegionCode::Preview(std::string(299, 'x') + "éy"), std::string(299, 'x') + "é...");
 }

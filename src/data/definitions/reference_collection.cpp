@@ -23,7 +23,7 @@ ReferenceType ReferenceCollection::Type() const {
 
 std::shared_ptr<IReference> ReferenceCollection::GetItem(std::string_view referenceId) const {
   auto item = GetItemOrNull(referenceId);
-  if (!item) Log::Error(Format("Can't find resource: '{0}'", referenceId));
+  if (!item) Log::Error(Format("Can't find resource: '{0}'", Log::Untrusted(referenceId)));
   return item;
 }
 

@@ -20,7 +20,7 @@ std::string Tagged(const std::string& text) {
 }
 
 std::string Failure(const std::string& reason, const std::string& path) {
-  return Tagged("failed: " + reason + "\nPath: " + path);
+  return Tagged("failed: " + Log::Untrusted(reason) + "\nPath: " + path);
 }
 
 }  // namespace

@@ -91,6 +91,8 @@ std::optional<Value> Content::ReadJson(std::string_view path) {
 }
 
 std::vector<std::string> Content::List(std::string_view folder, std::string_view extension) {
+  // The empty folder is the whole content.
+  if (!folder.empty() && !StaysInside(folder)) return {};
   std::set<std::string> paths;
   for (const fs::path& root : Current()._folders) {
     std::error_code error;
@@ -114,8 +116,10 @@ std::shared_ptr<Asset> Content::LoadCached(std::string_view path, const std::typ
   const std::pair key(std::type_index(type), std::string{path});
   if (const auto known = assets.find(key); known != assets.end()) return known->second;
 
+  // A missing asset is looked for again next time, since it may yet be written.
   const std::shared_ptr<Asset> asset = loader(key.second);
-  if (asset) asset->SetAssetPath(key.second);
+  if (!asset) return nullptr;
+  asset->SetAssetPath(key.second);
   return assets.emplace(key, asset).first->second;
 }
 

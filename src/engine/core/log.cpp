@@ -1,5 +1,9 @@
 #include "engine/core/log.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "engine/core/text.h"
 #include "engine/platform/process.h"
 
@@ -8,6 +12,52 @@ namespace vantor {
 namespace {
 
 LogLevel printLevel = LogLevel::Plain;
+
+bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+bool IsLayout(char32_t c) { return c == '\n' || c == '\t'; }
+
+void AppendEscape(std::string& text, char32_t c) {
+  switch (c) {
+    case '\n':
+      text += "\\n";
+      return;
+    case '\r':
+      text += "\\r";
+      return;
+    case '\t':
+      text += "\\t";
+      return;
+    default:
+      text += c < 0x80 ? fmt::format("\\x{:02x}", static_cast<uint32_t>(c))
+                       : fmt::format("\\u{:04x}", static_cast<uint32_t>(c));
+  }
+}
+
+// Malformed bytes become U+FFFD, which no terminal acts on.
+std::string Escaped(std::string_view text, bool keepLayout, size_t maxCharacters) {
+  const std::u32string characters = DecodeUtf8(text);
+  std::string escaped;
+  escaped.reserve(text.size());
+  const size_t kept = std::min(characters.size(), maxCharacters);
+  for (size_t i = 0; i < kept; ++i) {
+    const char32_t c = characters[i];
+    if (IsControl(c) && !(keepLayout && IsLayout(c))) {
+      AppendEscape(escaped, c);
+    } else {
+      escaped += EncodeUtf8(std::u32string_view(&c, 1));
+    }
+  }
+  if (kept < characters.size()) escaped += "...";
+  return escaped;
+}
+
+bool IsPlain(std::string_view text) {
+  return std::ranges::all_of(text, [](char byte) {
+    const auto c = static_cast<unsigned char>(byte);
+    return (c >= 0x20 && c < 0x7F) || IsLayout(c);
+  });
+}
 
 std::string TerminalCode(std::string_view colorName) {
   const auto color = Color::Parse(colorName);
@@ -38,8 +88,10 @@ void Print(LogLevel level, std::string_view message) {
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view message) {
-  if (level >= printLevel) Print(level, message);
-  OnMessage().Raise(level, std::string(message));
+  const std::string line = IsPlain(message) ? std::string(message)
+                                            : Escaped(message, /*keepLayout=*/true, message.size());
+  if (level >= printLevel) Print(level, line);
+  OnMessage().Raise(level, line);
 }
 
 void Log::Info(std::string_view message) { Write(LogLevel::Plain, message); }
@@ -50,6 +102,10 @@ void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
 
 void Log::Exception(const std::exception& error) {
   Write(LogLevel::Exception, TypeName(typeid(error)) + ": " + error.what());
+}
+
+std::string Log::Untrusted(std::string_view text) {
+  return Escaped(text, /*keepLayout=*/false, kMaxUntrustedCharacters);
 }
 
 Event<LogLevel, const std::string&>& Log::OnMessage() {

@@ -88,11 +88,11 @@ void Platform::SetClipboard(std::string text) {
 
 bool Platform::OpenLink(const std::string& url) {
   if (!IsWebAddress(url)) {
-    Log::Warning(fmt::format("Not opening \"{}\": it is no web address", url));
+    Log::Warning(fmt::format("Not opening \"{}\": it is no web address", Log::Untrusted(url)));
     return false;
   }
   if (_hasWindow && SDL_OpenURL(url.c_str()) != 0) {
-    Log::Warning(fmt::format("Cannot open {}: {}", url, SDL_GetError()));
+    Log::Warning(fmt::format("Cannot open {}: {}", Log::Untrusted(url), SDL_GetError()));
     return false;
   }
   OnLinkOpened.Raise(url);

@@ -45,7 +45,8 @@ void Preferences::Load() {
   try {
     _values = ParseObject(*text);
   } catch (const FormatError& error) {
-    Log::Warning(fmt::format("{} is damaged ({}) and was kept as {}", _file.string(), error.what(),
+    Log::Warning(fmt::format("{} is damaged ({}) and was kept as {}", _file.string(),
+                             Log::Untrusted(error.what()),
                              SetFileAside(_file).filename().string()));
   }
 }

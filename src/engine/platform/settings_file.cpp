@@ -37,7 +37,7 @@ SettingsFile::SettingsFile(const std::filesystem::path& file) {
     if (!object) throw FormatError("it does not hold an object");
     Flatten(**object, "", _values);
   } catch (const Exception& error) {
-    Log::Warning(fmt::format("Ignoring {}: {}", file.string(), error.what()));
+    Log::Warning(fmt::format("Ignoring {}: {}", file.string(), Log::Untrusted(error.what())));
   }
 }
 

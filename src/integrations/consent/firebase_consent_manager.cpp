@@ -1,5 +1,6 @@
 #include "integrations/consent/firebase_consent_manager.h"
 
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "integrations/consent/user_consent_manager.h"
 #include "sdk/consent/consent_provider.h"
@@ -39,8 +40,8 @@ void FirebaseConsentManager::ApplyConsentFromUmp() {
 
   const bool purpose1 = purposes[0] == '1';
   const bool purpose4 = purposes.size() >= 4 && purposes[3] == '1';
-  UserConsentManager::Log(Line("IABTCF_PurposeConsents: {0}, purpose1={1}, purpose4={2}", purposes,
-                               purpose1, purpose4));
+  UserConsentManager::Log(Line("IABTCF_PurposeConsents: {0}, purpose1={1}, purpose4={2}",
+                               Log::Untrusted(purposes), purpose1, purpose4));
   SetConsentSignals({purpose1, purpose1, purpose1, purpose1 && purpose4});
 }
 

@@ -1,6 +1,7 @@
 #include "integrations/consent/region_code.h"
 
 #include "engine/content/json.h"
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/platform/platform.h"
 #include "integrations/consent/consent_lookup.h"
@@ -24,14 +25,15 @@ std::string ReadCountryCode(const ConsentLookup& lookup) {
     if (field) code = ToLower(Trim(field->Try<std::string>().value_or("")));
   } catch (const Exception& error) {
     UserConsentManager::LogWarning(Format("GeoIP parse error. url={0} msg={1} bodyPreview={2}",
-                                          lookup.Url(), error.what(), preview));
+                                          Log::Untrusted(lookup.Url()),
+                                          Log::Untrusted(error.what()), preview));
     return {};
   }
 
   if (code.empty()) {
     UserConsentManager::LogWarning(
-        Format("GeoIP missing country_code. url={0} http={1} bodyPreview={2}", lookup.Url(),
-               request.Status(), preview));
+        Format("GeoIP missing country_code. url={0} http={1} bodyPreview={2}",
+               Log::Untrusted(lookup.Url()), request.Status(), preview));
   }
   return code;
 }
@@ -74,18 +76,16 @@ bool RegionCode::IsValid(std::string_view code) { return CharacterCount(code) ==
 
 std::string RegionCode::Preview(std::string_view text) {
   if (text.empty()) return "<empty>";
-  std::u32string line = DecodeUtf8(text);
-  if (line.size() > kLogBodyPreviewChars) line.replace(kLogBodyPreviewChars, line.npos, U"...");
-  // All control characters go, since a terminal would act on them.
-  for (char32_t& c : line) c = std::max(c, U' ');
-  return EncodeUtf8(line);
+  static_assert(Log::kMaxUntrustedCharacters == kLogBodyPreviewChars);
+  return Log::Untrusted(ReplaceAll(ReplaceAll(text, "\r", " "), "\n", " "));
 }
 
 void RegionCode::LogGeoIpFailure(std::string_view reason, const ConsentLookup& lookup) {
   const HttpRequest& request = lookup.Request();
   UserConsentManager::Log(
       Format("GeoIP failure. reason={0} url={1} http={2} error={3} bodyPreview={4}", reason,
-             lookup.Url(), request.Status(), request.Error().empty() ? "unknown" : request.Error(),
+             Log::Untrusted(lookup.Url()), request.Status(),
+             request.Error().empty() ? "unknown" : Log::Untrusted(request.Error()),
              Preview(request.Body())));
 }
 

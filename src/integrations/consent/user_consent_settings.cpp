@@ -4,6 +4,7 @@
 
 #include "engine/canvas/graphics/sprite.h"
 #include "engine/content/content.h"
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/node.h"
@@ -95,7 +96,8 @@ Task<bool> UserConsentSettings::DownloadCountries() {
     co_return false;
   }
   if (!lookup.Request().Succeeded()) {
-    UserConsentManager::Log("Failed to download CMP countries list: " + lookup.Request().Error());
+    UserConsentManager::Log("Failed to download CMP countries list: " +
+                            Log::Untrusted(lookup.Request().Error()));
     co_return false;
   }
 

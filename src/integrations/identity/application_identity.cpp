@@ -31,7 +31,7 @@ Task<OperationResult> ApplicationIdentity::Attempt(Options options) {
           Format("Time to retrieve identity: {0}", TimeSpanText(Time::Now(Clock::Real) - start)));
       co_return result;
     }
-    LogLine(Format("({0}) {1}", attempt, result.Message));
+    LogLine(Format("({0}) {1}", attempt, Log::Untrusted(result.Message)));
     if (attempt < attempts) co_await WaitSeconds(options.RetryInterval, Clock::Real);
   }
 

@@ -2,6 +2,8 @@
 
 #include "data/cast.h"
 #include "data/levels/data_levels.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
@@ -139,9 +141,10 @@ Task<> LevelsService::Init() {
   co_await WaitUntil([this] { return _services.data.LoadingComplete(); });
   co_await NextFrame();
 
-  OnLevelChangedHandler(CurrentRecord());
+  // First, so that a first level that cannot be played can hand on to the next.
   _subscriptions +=
       _services.data.Levels()->OnLevelChanged.Add(this, &LevelsService::OnLevelChangedHandler);
+  OnLevelChangedHandler(CurrentRecord());
 }
 
 void LevelsService::OnLevelChangedHandler(DataLevel& record) {
@@ -150,14 +153,41 @@ void LevelsService::OnLevelChangedHandler(DataLevel& record) {
 
 Task<> LevelsService::LevelChanged(std::shared_ptr<ReferenceLevel> definition) {
   UnloadLevel();
-  _level = co_await Instantiate(definition);
+  std::string fault;
+  try {
+    _level = co_await Instantiate(definition);
+    if (_level) SetUpLevel(*definition);
+  } catch (const std::exception& error) {
+    fault = error.what();
+  }
+  if (!_level || !fault.empty()) {
+    UnloadLevel();
+    _loader.UnloadAll();
+    co_return SkipBrokenLevel(*definition, fault);
+  }
   // Only now, so that what the two levels share stays loaded.
   _loader.UnloadAll();
-  if (!_level) co_return;
 
-  SetUpLevel(*definition);
+  _brokenLevelsInARow = 0;
   _services.data.Levels()->InitializeCurrentLevel();
   _services.gameLoop.ChangeLevel(_level);
+}
+
+void LevelsService::SkipBrokenLevel(const ReferenceLevel& definition, std::string_view fault) {
+  DataLevels& levels = Require(_services.data.Levels());
+  const std::string table = Require(levels.Reference()).AssetPath() + ".json";
+  const std::string path = Log::Untrusted(definition.TemplatePath());
+  Log::Error(fault.empty()
+                 ? Format("{0}: the level {1} names no template at '{2}'", table,
+                          Log::Untrusted(definition.Id()), path)
+                 : Format("{0}: the level {1} with the template '{2}' cannot be loaded: {3}", table,
+                          Log::Untrusted(definition.Id()), path, Log::Untrusted(fault)));
+
+  // Past that many, every level that could still come has failed.
+  if (++_brokenLevelsInARow >= std::ssize(levels.Items())) {
+    return Log::Error(table + ": no level can be loaded");
+  }
+  levels.SetLevel(levels.Current() + 1);
 }
 
 Task<Ref<LevelVantor>> LevelsService::Instantiate(std::shared_ptr<ReferenceLevel> definition) {

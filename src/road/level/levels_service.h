@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "data/loot/price_base.h"
 #include "data/rewards/reference_reward_universal.h"
@@ -59,6 +60,8 @@ class LevelsService : public Object {
   Task<> Init();
   void OnLevelChangedHandler(DataLevel& record);
   Task<> LevelChanged(std::shared_ptr<ReferenceLevel> definition);
+  // Logs why the level cannot be played, and moves the records on to the next one.
+  void SkipBrokenLevel(const ReferenceLevel& definition, std::string_view fault);
   Task<Ref<LevelVantor>> Instantiate(std::shared_ptr<ReferenceLevel> definition);
   void ApplyVisualSettings(const LevelVantor& level, const ReferenceLevel& definition);
   void SetUpLevel(const ReferenceLevel& definition);
@@ -81,6 +84,7 @@ class LevelsService : public Object {
   Ref<LevelVantor> _level;
   std::shared_ptr<LevelConfig> _currentLevelConfig;
   std::unique_ptr<LevelPresentersConfigurator> _levelPresentersConfigurator;
+  int64_t _brokenLevelsInARow = 0;
 
   bool _shouldApplyAdditionalBonuses = false;
   double _additionalBonusMoney = 0;

@@ -37,8 +37,8 @@ StandInBehaviour StandIn::BehaviourOf(std::string_view operation) const {
   const std::string name = settings.GetString(SettingKey(operation), general);
   if (const auto behaviour = ParseEnum<StandInBehaviour>(name, true)) return *behaviour;
 
-  Log::Warning(
-      fmt::format("The stand-in \"{}\" can be normal, fail or silent, not {}", _name, name));
+  Log::Warning(fmt::format("The stand-in \"{}\" can be normal, fail or silent, not {}", _name,
+                           Log::Untrusted(name)));
   return StandInBehaviour::Normal;
 }
 

@@ -210,7 +210,8 @@ DictionaryPtr FilesService::Read(FileSettings* file) {
     }
     return file->Dictionary();
   } catch (const std::exception& error) {
-    Log::Error(Format("Can't read '{0}' as a save: {1}", path.string(), error.what()));
+    Log::Error(
+        Format("Can't read '{0}' as a save: {1}", path.string(), Log::Untrusted(error.what())));
     Guarded([&path] { SetFileAside(path); });
     return nullptr;
   }

@@ -1,5 +1,7 @@
 #include "road/level/levels_service.h"
 
+#include <fmt/format.h>
+
 #include "data/levels/data_levels.h"
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
@@ -7,6 +9,8 @@
 
 namespace vantor {
 namespace {
+
+using testing::HasSubstr;
 
 class Levels : public StageFixture {
  protected:
@@ -36,6 +40,47 @@ TEST_F(Levels, AChangeDuringALoadLeavesOnlyTheNewerLevel) {
     EXPECT_EQ(LevelsInScene(), 1u);
     EXPECT_EQ(_road->Level().GetNode().Name(), "stages.2");
   }
+}
+
+TEST_F(Levels, ALevelThatCannotBeLoadedIsNamedAndTheNextOneIsPlayed) {
+  const std::string outside =
+      "../" + _engine.ContentFolder().filename().string() + "/Prefabs/Stages/stages.0";
+  _engine.WriteContent("Tables/Levels", fmt::format(R"({{"startCycle": 0, "items": [
+      {{"id": "levels.0", "prefab": "Prefabs/Stages/nowhere"}},
+      {{"id": "levels.1", "prefab": "{}"}},
+      {{"id": "levels.2", "prefab": "Prefabs/Stages/faulty"}},
+      {{"id": "levels.3", "prefab": "Prefabs/Stages/stages.0"}}]}})",
+                                                    outside));
+  _engine.WriteContent("Prefabs/Stages/faulty", R"({"components": {"Unheard": {}}})");
+  Load("", "");
+  EXPECT_EQ(_road->Data().Levels()->Current(), 3);
+
+  // Further on, the table repeats from its start.
+  _road->LoadLevel(5);
+  EXPECT_EQ(_road->Data().Levels()->Current(), 7);
+  EXPECT_EQ(LevelsInScene(), 1u);
+
+  const std::vector<std::string> errors = _engine.Logged().Errors();
+  ASSERT_EQ(errors.size(), 6u);
+  const std::string expected[] = {
+      "levels.0", "Prefabs/Stages/nowhere", "levels.1", outside, "levels.2", "Unheard"};
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_THAT(errors[i], HasSubstr("Tables/Levels.json"));
+    EXPECT_THAT(errors[i], HasSubstr(expected[2 * i]));
+    EXPECT_THAT(errors[i], HasSubstr(expected[2 * i + 1]));
+    EXPECT_EQ(errors[i + 3], errors[i]);
+  }
+  _engine.Logged().Clear();
+}
+
+TEST_F(Levels, WhenNoLevelCanBeLoadedItSaysSoOnceAndStopsTrying) {
+  _engine.WriteContent("Tables/Levels", R"({"startCycle": 1, "items": [
+      {"id": "levels.0", "prefab": "/Prefabs/Stages/stages.0"},
+      {"id": "levels.1", "prefab": "Prefabs/Stages/nowhere"}]})");
+  EXPECT_THROW(Load("", ""), InvalidOperationError);
+  EXPECT_EQ(_engine.Logged().Count("no level can be loaded"), 1);
+  EXPECT_EQ(_engine.Logged().Errors().size(), 3u);
+  _engine.Logged().Clear();
 }
 
 TEST_F(Levels, DisposingDuringALoadCancelsIt) {

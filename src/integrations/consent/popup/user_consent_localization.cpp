@@ -1,6 +1,7 @@
 #include "integrations/consent/popup/user_consent_localization.h"
 
 #include "engine/content/content.h"
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/platform/platform.h"
 #include "integrations/consent/user_consent_manager.h"
@@ -29,7 +30,7 @@ void UserConsentLocalization::AfterLoad() {
   SetLanguage(iso);
   if (_currentLanguageIndex) return;
 
-  UserConsentManager::LogError("Can't find language with iso " + iso + "!");
+  UserConsentManager::LogError("Can't find language with iso " + Log::Untrusted(iso) + "!");
   SetLanguage(kEnglishIso);
 }
 
@@ -42,9 +43,9 @@ std::string UserConsentLocalization::GetLanguageIso() {
 
   if (platform.IsAndroid()) {
     UserConsentManager::Log(Format("Android system ver: {0}", platform.Info().apiLevel));
-    UserConsentManager::Log("Android lang: " + name);
+    UserConsentManager::Log("Android lang: " + Log::Untrusted(name));
   }
-  UserConsentManager::Log("Lang ISO " + ToLower(name));
+  UserConsentManager::Log("Lang ISO " + Log::Untrusted(ToLower(name)));
   return ToLower(name);
 }
 

@@ -1,5 +1,6 @@
 #include "integrations/consent/steps/init_step.h"
 
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "integrations/consent/firebase_consent_manager.h"
 #include "integrations/consent/region_code.h"
@@ -18,7 +19,7 @@ Task<> LookUpRegion(std::string* region) { *region = co_await RegionCode::Get();
 void ConsentInfoUpdateCallback(UserConsentManager& manager, const IConsentProvider::Error& error) {
   UserConsentContext& context = manager.Context();
   if (error) {
-    manager.Log("Error updating consent information: " + *error);
+    manager.Log("Error updating consent information: " + Log::Untrusted(*error));
     context.CmpInitializationError = true;
     return;
   }
@@ -68,7 +69,7 @@ Task<> InitStep::DoStep(UserConsentManager* manager) {
   lookups.push_back(manager->Settings().UpdateCountries());
   lookups.push_back(LookUpRegion(&region));
   co_await WhenAll(std::move(lookups));
-  manager->Log("Region is: " + region);
+  manager->Log("Region is: " + Log::Untrusted(region));
 
   if (context.IsGpp) {
     manager->Log(
@@ -81,7 +82,7 @@ Task<> InitStep::DoStep(UserConsentManager* manager) {
 
   // An unknown region counts as one that needs no form.
   if (!context.CmpEverShown() && !manager->Settings().IsCmpRequiredForCountry(region)) {
-    manager->Log("Module decided, that CMP not required! Region is: " + region);
+    manager->Log("Module decided, that CMP not required! Region is: " + Log::Untrusted(region));
     context.CmpConsentStatus = ConsentStatus::NotRequired;
     manager->Signals().SetConsent(true);
     co_return;
