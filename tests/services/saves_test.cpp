@@ -328,6 +328,10 @@ TEST_F(Saves, OneWarningNamesTheFileAndTheFirstLoss) {
   EXPECT_THAT(warnings[0], HasSubstr(R"(record "a": "value" holds a value of the wrong kind)"));
   EXPECT_THAT(warnings[0], HasSubstr("kept as 'resources.json.bad'"));
   EXPECT_EQ(game.Money().Value(), 5);
+
+  game.Relaunch();
+  EXPECT_EQ(engine.Logged().Lines(LogLevel::Warning).size(), 1u);
+  EXPECT_EQ(game.Money().Value(), 5);
 }
 
 TEST_F(Saves, AFailedWriteLeavesTheOldFileAndIsRetriedAfterTheNextThatSucceeds) {

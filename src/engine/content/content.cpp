@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Well above the largest baked file, a few megabytes of model or picture.
+// Far above the largest baked file, which holds well under a megabyte.
 constexpr size_t kMostContentBytes = 64 << 20;
 
 // Paths are sometimes built from saved ids, and must not lead out of the content.

@@ -198,27 +198,30 @@ void FilesService::LoadCollection(DataCollection& collection) {
   const ReferenceType type = collection.ReferenceType();
   const DictionaryPtr data = GetFromFile(type);
   _typeBeingRead = type;
+  bool isLossy = false;
   try {
-    ReadRecords(collection, data);
+    isLossy = ReadRecords(collection, data);
   } catch (...) {
     _typeBeingRead.reset();
     throw;
   }
   _typeBeingRead.reset();
 
-  if (std::exchange(_isWriteHeld, false)) SaveImmediate(collection);
+  // Written at once, so that the next start does not find the same loss again.
+  if (std::exchange(_isWriteHeld, false) || isLossy) SaveImmediate(collection);
   if (collection.TrySyncLoadedItemsWithReference()) OnSaved(collection);
 }
 
-void FilesService::ReadRecords(DataCollection& collection, const DictionaryPtr& data) {
+bool FilesService::ReadRecords(DataCollection& collection, const DictionaryPtr& data) {
   const ReadLosses losses;
   collection.Load(data);
-  if (!losses.Any()) return;
+  if (!losses.Any()) return false;
 
   const FileSettings& file = *FindFile(collection.ReferenceType());
   Log::Warning(Format("'{0}' lost something on reading ({1}); {2}",
                       (_basePath / file.Path()).string(), losses.First(),
                       KeepDamage(file, file.Text())));
+  return true;
 }
 
 DictionaryPtr FilesService::Read(FileSettings* file) {

@@ -71,8 +71,9 @@ class FilesService : public Object, public IPayer {
   void CreateMissingFiles();
   Task<> LoadCollections();
   void LoadCollection(DataCollection& collection);
-  // Keeps the text of a file whose records lose something as they are read.
-  void ReadRecords(DataCollection& collection, const DictionaryPtr& data);
+  // Keeps the text of a file whose records lose something as they are read, and tells whether
+  // they did.
+  bool ReadRecords(DataCollection& collection, const DictionaryPtr& data);
   DictionaryPtr Read(FileSettings* file);
   bool Write(ReferenceType type, const DictionaryPtr& data);
   void RetryFailedWrites();
