@@ -36,6 +36,8 @@ SettingsFile::SettingsFile(const std::filesystem::path& file) {
     const auto object = ParseJson(*text).Try<DictionaryPtr>();
     if (!object) throw FormatError("it does not hold an object");
     Flatten(**object, "", _values);
+  } catch (const DamagedFileError& error) {
+    Log::Warning(fmt::format("Ignoring {}: {}", file.string(), error.Reason()));
   } catch (const Exception& error) {
     Log::Warning(fmt::format("Ignoring {}: {}", file.string(), error.what()));
   }

@@ -235,11 +235,14 @@ DictionaryPtr FilesService::Read(FileSettings* file) {
       throw FormatError("It has no list of items");
     }
     return file->Dictionary();
+  } catch (const DamagedFileError& error) {
+    Log::Error(Format("Can't read '{0}' as a save: {1}; {2}", path.string(), error.Reason(),
+                      KeepDamage(*file, std::nullopt)));
   } catch (const std::exception& error) {
     Log::Error(Format("Can't read '{0}' as a save: {1}; {2}", path.string(), error.what(),
                       KeepDamage(*file, std::nullopt)));
-    return nullptr;
   }
+  return nullptr;
 }
 
 std::string FilesService::KeepDamage(const FileSettings& file, std::optional<std::string> text) {
