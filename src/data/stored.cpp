@@ -12,15 +12,21 @@ std::vector<DictionaryPtr> Stored::NestedList(const DictionaryPtr& data, std::st
   if (!list) return dictionaries;
 
   for (const Value& element : *list) {
-    if (const auto dictionary = element.Try<DictionaryPtr>()) dictionaries.push_back(*dictionary);
+    if (const auto dictionary = element.Try<DictionaryPtr>()) {
+      dictionaries.push_back(*dictionary);
+    } else {
+      ReadLosses::Note(Format("an element of \"{0}\" is not an object", key));
+    }
   }
   return dictionaries;
 }
 
 int32_t Stored::Count(const DictionaryPtr& data, std::string_view key) {
-  const int64_t count =
-      ParseInteger(ExtensionsBase::Extract<Value>(data, key).ToString()).value_or(0);
-  return std::in_range<int32_t>(count) ? static_cast<int32_t>(count) : 0;
+  const Value stored = ExtensionsBase::Extract<Value>(data, key);
+  const auto count = ParseInteger(stored.ToString());
+  if (count && std::in_range<int32_t>(*count)) return static_cast<int32_t>(*count);
+  if (!stored.IsNull()) ReadLosses::NoteWrongKind(key);
+  return 0;
 }
 
 }  // namespace vantor

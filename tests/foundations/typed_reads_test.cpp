@@ -25,6 +25,31 @@ TEST(ExtractTest, ReadsOnlyTheExactKind) {
   EXPECT_EQ(Extract<int64_t>(DictionaryPtr(), "wide"), 0);
 }
 
+TEST(ExtractTest, ReadLossesNoteTheFirstValueOfAWrongKindInTheirRecord) {
+  const DictionaryPtr saved =
+      MakeDictionary({{"wide", int64_t{7}}, {"text", "100"}, {"none", nullptr}, {"flag", true}});
+  Extract<double>(saved, "wide");
+
+  const ReadLosses losses;
+  Extract<int64_t>(saved, "wide");
+  Extract<std::string>(saved, "none");
+  Extract<ListPtr>(saved, "none");
+  Extract<int64_t>(saved, "absent");
+  EXPECT_FALSE(losses.Any());
+
+  {
+    const ReadLosses::InRecord record("7");
+    Extract<double>(saved, "text");
+    Extract<bool>(saved, "none");
+  }
+  Extract<int64_t>(saved, "flag");
+  EXPECT_EQ(losses.First(), R"(record "7": "text" holds a value of the wrong kind)");
+
+  const ReadLosses inner;
+  Extract<bool>(saved, "none");
+  EXPECT_EQ(inner.First(), R"("none" holds a value of the wrong kind)");
+}
+
 TEST(ExtractTest, AnEnumerationMustBeStoredByName) {
   const Dictionary saved = {{"good", "SHOP"}, {"bad", "Mall"}, {"number", 11}, {"none", nullptr}};
 

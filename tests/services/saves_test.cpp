@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <functional>
 #include <map>
+#include <tuple>
 
 #include "data/cars/data_unit_vantor.h"
 #include "data/levels/data_levels.h"
@@ -45,6 +48,9 @@ class Saves : public testing::Test {
   void UnblockWrites(std::string_view name) { fs::remove_all(Obstacle(name)); }
   fs::path Obstacle(std::string_view name) { return game.SavePath(name).concat(".tmp"); }
 
+  fs::path Aside(std::string_view name) { return game.SavePath(name).concat(".bad"); }
+  std::string AsideName(std::string_view name) { return std::string(name) + ".json.bad"; }
+
   EngineHarness engine;
   DataHarness game{engine};
 };
@@ -73,6 +79,7 @@ TEST_F(Saves, AFirstStartWritesEightFilesWhichASecondLeavesAsTheyAre) {
   EXPECT_EQ(AllTexts(), first);
   EXPECT_EQ(PrintJson(game.Files().Serialize()), records);
   EXPECT_THAT(engine.Logged().Errors(), IsEmpty());
+  EXPECT_THAT(engine.Logged().Lines(LogLevel::Warning), IsEmpty());
 }
 
 TEST_F(Saves, LoadingTakesAFrameForEachCollectionAndCanBeQuitAtAnyOfThem) {
@@ -138,6 +145,7 @@ TEST_F(Saves, ProgressSurvivesARelaunchButPendingMoneyDoesNot) {
   EXPECT_EQ(game.Data().Levels()->Current(), levelCount);
   EXPECT_EQ(game.Data().CurrentLevel()->Reference()->Order(),
             game.Data().Levels()->Reference()->StartCycle());
+  for (const std::string& name : kSaves) EXPECT_FALSE(fs::exists(Aside(name))) << name;
 }
 
 TEST_F(Saves, ANegativeCountOfAdsReadsAsNone) {
@@ -162,31 +170,26 @@ TEST_F(Saves, ADamagedFileCannotHoldEndlessLootBoxes) {
 }
 
 TEST_F(Saves, ADamagedFileNeverStopsLoadingOrHarmsTheOthers) {
-  const struct {
-    std::string text;
-    bool isSetAside;
-  } damages[] = {
-      {"", true},
-      {R"({"items": [{"id": "1", "ref)", true},
-      {"{\"items\": [\"\xff\xfe\"]}", true},
-      {"[1, 2]", true},
-      {"null", true},
-      {R"({"items": {"id": 1}})", true},
-      {"{\"items\": " + std::string(100000, '[') + std::string(100000, ']') + "}", true},
-      {R"({"current": "x", "items": [1, null, [], {}, {"id": 5}, {"id": "1", "refId": 5}]})",
-       false},
-      {R"({"items": [{"id": "1", "refId": "unknown", "value": true, "inProcess": true}]})", false},
-      {R"({"current": 9223372036854775807, "items": [
+  const std::string damages[] = {
+      "",
+      R"({"items": [{"id": "1", "ref)",
+      "{\"items\": [\"\xff\xfe\"]}",
+      "[1, 2]",
+      "null",
+      R"({"items": {"id": 1}})",
+      "{\"items\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+      R"({"current": "x", "items": [1, null, [], {}, {"id": 5}, {"id": "1", "refId": 5}]})",
+      R"({"items": [{"id": "1", "refId": "unknown", "value": true, "inProcess": true}]})",
+      R"({"current": 9223372036854775807, "items": [
          {"id": "1", "refId": "vehicles.taxi", "type": "x", "colors": 5, "bought": true,
           "level": 9223372036854775807, "cards": -9223372036854775807, "hasWarning": true},
          {"id": "2", "refId": "lootboxes.main", "inProcess": true, "rewared_loot_box_count": []},
          {"id": "3", "refId": "levels.0", "total_level_attempts_count_key": 1e99},
          {"id": "4", "refId": "resources.money", "value": "rich"}]})",
-       false},
   };
   const auto sound = AllTexts();
 
-  for (const auto& [text, isSetAside] : damages) {
+  for (const std::string& text : damages) {
     for (const std::string& name : kSaves) {
       SCOPED_TRACE(name + ": " + text.substr(0, 40));
       game.Quit();
@@ -194,9 +197,9 @@ TEST_F(Saves, ADamagedFileNeverStopsLoadingOrHarmsTheOthers) {
       game.Launch();
       game.FinishLoading();
 
-      const fs::path aside = game.SavePath(name).concat(".bad");
-      ASSERT_EQ(fs::exists(aside), isSetAside);
-      if (isSetAside) EXPECT_TRUE(ReadTestFile(aside) == text);
+      const fs::path aside = Aside(name);
+      ASSERT_TRUE(fs::exists(aside));
+      EXPECT_TRUE(ReadTestFile(aside) == text);
       EXPECT_TRUE(game.Data().CurrentLevel() && game.Data().CurrentUnit()->Colors()->Current());
       EXPECT_TRUE(game.Data().MoneyData() && game.Data().LootBox()->IsNewCarAvailable());
       EXPECT_THAT(Text(name), HasSubstr("refId"));
@@ -207,6 +210,128 @@ TEST_F(Saves, ADamagedFileNeverStopsLoadingOrHarmsTheOthers) {
     }
   }
   EXPECT_THAT(engine.Logged().Lines(LogLevel::Exception), IsEmpty());
+}
+
+// What is at a save's path may be no file at all, or endless.
+TEST_F(Saves, APipeADeviceOrAHugeFileInPlaceOfASaveIsSetAside) {
+  const std::function<void(const fs::path&)> damages[] = {
+      [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); },
+      [](const fs::path& path) { fs::create_symlink("/dev/zero", path); },
+      [](const fs::path& path) { fs::create_directory(path); },
+      [](const fs::path& path) {
+        WriteTestFile(path, "");
+        fs::resize_file(path, (16 << 20) + 1);
+      },
+  };
+  const auto sound = AllTexts();
+  for (const auto& damage : damages) {
+    for (const std::string& name : {"resources", "units"}) {
+      SCOPED_TRACE(name);
+      game.Quit();
+      fs::remove(game.SavePath(name));
+      damage(game.SavePath(name));
+      engine.Logged().Clear();
+      game.Launch();
+      game.FinishLoading();
+
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(game.SavePath(name))));
+      EXPECT_TRUE(fs::exists(fs::symlink_status(Aside(name))));
+      EXPECT_THAT(Text(name), HasSubstr("refId"));
+      EXPECT_EQ(engine.Logged().Count("as a save"), 1);
+      EXPECT_EQ(engine.Logged().Count("kept as '" + AsideName(name) + "'"), 1);
+
+      game.Quit();
+      fs::remove_all(Aside(name));
+      WriteTestFile(game.SavePath(name), sound.at(name));
+    }
+  }
+}
+
+// The first record of a save made wrong in one way, which reading goes on to lose, and the key of
+// a value of that record.
+using Loss = void (*)(Dictionary& first, ValueList& records, const std::string& key);
+const Loss kLosses[] = {
+    [](Dictionary& first, ValueList&, const std::string& key) {
+      first.Set(key, first.At(key).Is<std::string>() ? Value(int64_t{100}) : Value("100"));
+    },
+    [](Dictionary& first, ValueList& records, const std::string&) {
+      auto copy = MakeDictionary();
+      for (const auto& [field, value] : first) copy->Set(field, value);
+      records.emplace_back(copy);
+    },
+    [](Dictionary& first, ValueList&, const std::string&) { first.Set("refId", ""); },
+    [](Dictionary& first, ValueList&, const std::string&) { first.Set("refId", "nothing.such"); },
+};
+const std::tuple<std::string, ReferenceType, std::string> kSavesWithAValue[] = {
+    {"actions", ReferenceType::Actions, "reward"},
+    {"resources", ReferenceType::Resources, "value"},
+    {"strings", ReferenceType::Strings, "value"},
+    {"bools", ReferenceType::Bools, "value"},
+    {"longs", ReferenceType::Longs, "value"},
+    {"levels", ReferenceType::Scenes, "completed"},
+    {"units", ReferenceType::Units, "bought"},
+    {"lootboxes", ReferenceType::LootBoxes, "amount"},
+};
+
+TEST_F(Saves, ASaveReadWithALossIsKeptWholeBeforeItIsRewritten) {
+  const auto sound = AllTexts();
+  for (const auto& [name, type, key] : kSavesWithAValue) {
+    for (const Loss& loss : kLosses) {
+      SCOPED_TRACE(name + " " + std::to_string(&loss - kLosses));
+      game.Quit();
+      const auto save = ParseJson(sound.at(name)).As<DictionaryPtr>();
+      ValueList& records = *save->At("items").As<ListPtr>();
+      loss(*records.at(0).As<DictionaryPtr>(), records, key);
+      const std::string damaged = PrintJson(save);
+      WriteTestFile(game.SavePath(name), damaged);
+
+      // Until the copy can be made, the file is not written, even at the end.
+      WriteTestFile(Aside(name).concat(".tmp") / "occupied", "");
+      engine.Logged().Clear();
+      game.Launch();
+      game.FinishLoading();
+      game.Files().SaveImmediate(*game.Files().GetDatas(type));
+      game.Quit();
+      game.Launch();
+      game.FinishLoading();
+      EXPECT_EQ(Text(name), damaged);
+      EXPECT_FALSE(fs::exists(Aside(name)));
+      EXPECT_EQ(engine.Logged().Count("lost something on reading"), 2);
+      EXPECT_EQ(engine.Logged().Count("will not be written"), 2);
+
+      fs::remove_all(Aside(name).concat(".tmp"));
+      engine.Logged().Clear();
+      game.Files().SaveImmediate(*game.Files().GetDatas(type));
+      ASSERT_TRUE(fs::exists(Aside(name)));
+      EXPECT_EQ(ReadTestFile(Aside(name)), damaged);
+      EXPECT_NE(Text(name), damaged);
+      EXPECT_THAT(engine.Logged().Lines(LogLevel::Warning), IsEmpty());
+
+      game.Quit();
+      fs::remove(Aside(name));
+      WriteTestFile(game.SavePath(name), sound.at(name));
+    }
+  }
+}
+
+TEST_F(Saves, OneWarningNamesTheFileAndTheFirstLoss) {
+  game.Quit();
+  WriteTestFile(game.SavePath("resources"), R"({"items": [
+      {"id": "a", "refId": "resources.money", "value": "100"},
+      {"id": "a", "refId": "resources.money", "value": 5.0}]})");
+  game.Launch();
+  game.FinishLoading();
+
+  const auto warnings = engine.Logged().Lines(LogLevel::Warning);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_THAT(warnings[0], HasSubstr(game.SavePath("resources").string()));
+  EXPECT_THAT(warnings[0], HasSubstr(R"(record "a": "value" holds a value of the wrong kind)"));
+  EXPECT_THAT(warnings[0], HasSubstr("kept as 'resources.json.bad'"));
+  EXPECT_EQ(game.Money().Value(), 5);
+
+  game.Relaunch();
+  EXPECT_EQ(engine.Logged().Lines(LogLevel::Warning).size(), 1u);
+  EXPECT_EQ(game.Money().Value(), 5);
 }
 
 TEST_F(Saves, AFailedWriteLeavesTheOldFileAndIsRetriedAfterTheNextThatSucceeds) {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_set>
 
 #include "data/definitions/reference_collection.h"
 #include "data/stored.h"
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "foundations/extensions/rich_text.h"
 
 namespace vantor {
@@ -54,10 +56,13 @@ void DataCollection::AddItem(const std::shared_ptr<Data>& data) {
   _subscriptions += data->OnChangedItem.Add(this, &DataCollection::Send);
 }
 
+// Each way of losing a record is noted for ReadLosses, so that the text it came from can be kept.
 void DataCollection::AddItem(const DictionaryPtr& dictionary) {
   const std::string id = Stored::Text(dictionary, "id");
+  const ReadLosses::InRecord inRecord(id);
   const std::string referenceId = Data::ReadReferenceId(dictionary);
-  if (id.empty() || referenceId.empty()) return;
+  if (id.empty()) return ReadLosses::Note("a record without an id");
+  if (referenceId.empty()) return ReadLosses::Note("an empty \"refId\"");
 
   if (const auto known = _dictionaryId.find(id); known != _dictionaryId.end()) {
     known->second->Deserialize(dictionary);
@@ -66,6 +71,7 @@ void DataCollection::AddItem(const DictionaryPtr& dictionary) {
   }
 
   const auto reference = GetRef(referenceId);
+  if (!reference) ReadLosses::Note(Format("\"refId\" \"{0}\" names nothing", referenceId));
   if (!reference && NeedsDefinitions()) return;
   const auto record = Create(dictionary, reference);
   record->SetType(ReferenceType());
@@ -77,8 +83,18 @@ void DataCollection::Load(const DictionaryPtr& data) {
   _changed = true;
 }
 
+// A record made from the definitions before its file was read is found again in it, so only a
+// second record of the same id in the file is a loss.
 void DataCollection::Extract(const DictionaryPtr& fullData) {
-  for (const DictionaryPtr& record : Stored::NestedList(fullData, "items")) AddItem(record);
+  std::unordered_set<std::string> ids;
+  for (const DictionaryPtr& record : Stored::NestedList(fullData, "items")) {
+    const std::string id = Stored::Text(record, "id");
+    if (!id.empty() && !ids.insert(id).second) {
+      const ReadLosses::InRecord inRecord(id);
+      ReadLosses::Note("a second record with this id");
+    }
+    AddItem(record);
+  }
 }
 
 bool DataCollection::TrySyncLoadedItemsWithReference() {

@@ -34,20 +34,13 @@ Task<ISaveDataAccessor::SaveData> PlayerPrefsSavesDataAccessor::GetSaveDataAsync
   co_return data;
 }
 
-// A read of the wrong type gives its default, so two reads with different defaults agree only on
-// the type that is stored.
 std::string PlayerPrefsSavesDataAccessor::ExtractValueAsJson(const std::string& key) {
   const Preferences& store = Platform::Current().Preferences();
-
-  const std::string text = store.GetString(key, "a");
-  if (text == store.GetString(key, "b")) return IsJsonContainer(text) ? text : PrintJson(text);
-
-  const int32_t whole = store.GetInt(key, 0);
-  if (whole == store.GetInt(key, 1)) return PrintJson(whole);
-
-  const float real = store.GetFloat(key, 0);
-  if (real == store.GetFloat(key, 1)) return PrintJson(real);
-
+  if (const auto text = store.TryGetString(key)) {
+    return IsJsonContainer(*text) ? *text : PrintJson(*text);
+  }
+  if (const auto whole = store.TryGetInt(key)) return PrintJson(*whole);
+  if (const auto real = store.TryGetFloat(key)) return PrintJson(*real);
   return PrintJson("Unknown Type / Parse Error");
 }
 

@@ -13,6 +13,7 @@ namespace vantor::PackagesVersionsDataPrinter {
 namespace {
 
 constexpr int32_t kRequestLimitMilliseconds = 10000;
+constexpr size_t kMostListBytes = 1 << 20;
 constexpr char kRule[] = "=============================";
 
 std::string Tagged(const std::string& text) {
@@ -31,7 +32,7 @@ void RuntimeConfig::Describe(Fields& fields) {
 }
 
 void PrintFromFile(const std::string& path, bool copyToClipboard) {
-  const auto text = ReadWholeFile(path);
+  const auto text = ReadWholeFile(path, kMostListBytes);
   if (!text) return Log::Warning(Tagged("File not found: " + path));
   ProcessVersionsText(*text, copyToClipboard);
 }

@@ -1,12 +1,11 @@
 #include "engine/content/content.h"
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "engine/content/json.h"
 #include "engine/content/template_builder.h"
 #include "engine/core/text.h"
+#include "engine/platform/files.h"
 #include "engine/scene/layer_table.h"
 
 namespace vantor {
@@ -14,6 +13,9 @@ namespace vantor {
 namespace fs = std::filesystem;
 
 namespace {
+
+// Far above the largest baked file, which holds well under a megabyte.
+constexpr size_t kMostContentBytes = 64 << 20;
 
 // Paths are sometimes built from saved ids, and must not lead out of the content.
 bool StaysInside(std::string_view path) {
@@ -73,11 +75,11 @@ std::optional<fs::path> Content::FindFile(std::string_view path, std::string_vie
 std::optional<std::string> Content::ReadFile(std::string_view path, std::string_view extension) {
   const auto file = FindFile(path, extension);
   if (!file) return std::nullopt;
-  const std::ifstream stream(*file, std::ios::binary);
-  if (!stream) throw ContentError(file->string() + ": cannot be read");
-  std::ostringstream bytes;
-  bytes << stream.rdbuf();
-  return std::move(bytes).str();
+  try {
+    return ReadWholeFile(*file, kMostContentBytes);
+  } catch (const FileError& error) {
+    throw ContentError(error.what());
+  }
 }
 
 std::optional<Value> Content::ReadJson(std::string_view path) {

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -54,18 +55,32 @@ void Write(const fs::path& path, std::string_view contents, int mode) {
 
 }  // namespace
 
-std::optional<std::string> ReadWholeFile(const fs::path& path) {
-  const OpenFile file(path, O_RDONLY);
+// Opening a pipe without O_NONBLOCK waits for a writer, and opening some devices has effects, so
+// the kind of file is learnt from the descriptor and not from the path beforehand.
+std::optional<std::string> ReadWholeFile(const fs::path& path, size_t mostBytes) {
+  const OpenFile file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
   if (file.descriptor < 0) {
     if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
     Fail("read", path);
   }
 
+  struct stat status {};
+  if (fstat(file.descriptor, &status) != 0) Fail("read", path);
+  if (!S_ISREG(status.st_mode)) {
+    throw DamagedFileError(path, "it is not a regular file");
+  }
+  const auto tooLarge = [&] {
+    return DamagedFileError(path, fmt::format("it holds more than {} bytes", mostBytes));
+  };
+  if (std::cmp_greater(status.st_size, mostBytes)) throw tooLarge();
+
+  // The file may grow while it is read.
   std::string contents;
   std::array<char, 16384> buffer;
   while (const ssize_t count = read(file.descriptor, buffer.data(), buffer.size())) {
     if (count < 0 && errno != EINTR) Fail("read", path);
     if (count > 0) contents.append(buffer.data(), count);
+    if (contents.size() > mostBytes) throw tooLarge();
   }
   return contents;
 }
@@ -87,12 +102,27 @@ void AppendToFile(const fs::path& path, std::string_view contents) {
   Write(path, contents, O_APPEND);
 }
 
-fs::path SetFileAside(const fs::path& path) {
+namespace {
+
+fs::path FreeNameAside(const fs::path& path) {
   fs::path target = path.string() + ".bad";
   for (int number = 2; access(target.c_str(), F_OK) == 0; ++number) {
     target = fmt::format("{}.bad{}", path.string(), number);
   }
+  return target;
+}
+
+}  // namespace
+
+fs::path SetFileAside(const fs::path& path) {
+  const fs::path target = FreeNameAside(path);
   if (rename(path.c_str(), target.c_str()) != 0) Fail("set aside", path);
+  return target;
+}
+
+fs::path KeepCopyAside(const fs::path& path, std::string_view contents) {
+  const fs::path target = FreeNameAside(path);
+  WriteWholeFile(target, contents);
   return target;
 }
 

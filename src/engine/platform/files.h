@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/errors.h"
 
@@ -15,8 +16,28 @@ class FileError : public Exception {
   using Exception::Exception;
 };
 
-// Empty when there is no such file. Throws FileError when there is one that cannot be read.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+// What is at the path is no regular file (a folder, a pipe, a device), or it holds more than its
+// kind of file ever should. A reader treats it as damage.
+class DamagedFileError : public FileError {
+ public:
+  DamagedFileError(const std::filesystem::path& path, std::string reason)
+      : FileError("Cannot read " + path.string() + ": " + reason), _reason(std::move(reason)) {}
+
+  // Such as "it is not a regular file", without the path.
+  const std::string& Reason() const { return _reason; }
+
+ private:
+  std::string _reason;
+};
+
+// Bounds for ReadWholeFile, by kind of file. The second serves preferences and settings.
+inline constexpr size_t kMostSaveBytes = 16 << 20;
+inline constexpr size_t kMostPreferenceBytes = 1 << 20;
+
+// Empty when there is no such file. Never waits on a pipe or a device, and never holds more than
+// mostBytes. Throws DamagedFileError for anything but a regular file of at most mostBytes, and
+// FileError for one that cannot be read.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, size_t mostBytes);
 
 // Makes the folders, writes a temporary file and renames it, so that the file holds either its old
 // or its new contents whatever happens. Throws FileError.
@@ -28,5 +49,9 @@ void AppendToFile(const std::filesystem::path& path, std::string_view contents);
 // Renames a damaged file to "<name>.bad", or "<name>.bad2" and so on when that is taken, so that
 // the next write does not destroy it. Gives the new path. Throws FileError.
 std::filesystem::path SetFileAside(const std::filesystem::path& path);
+
+// Writes contents, what was read from a damaged file, beside it under the name that SetFileAside
+// would give, and leaves the file itself alone. Gives the new path. Throws FileError.
+std::filesystem::path KeepCopyAside(const std::filesystem::path& path, std::string_view contents);
 
 }  // namespace vantor

@@ -19,6 +19,17 @@ std::optional<T> Read(const Dictionary& values, std::string_view key) {
   return value ? value->Try<T>() : std::nullopt;
 }
 
+// The warning leaves the value out, as the one for a setting does.
+template <class T>
+T OrWarn(const Preferences& preferences, std::optional<T> value, T defaultValue,
+         std::string_view key, std::string_view expected) {
+  if (value) return *std::move(value);
+  if (preferences.HasKey(key)) {
+    Log::Warning(fmt::format("The preference \"{}\" should be {}", key, expected));
+  }
+  return defaultValue;
+}
+
 Dictionary ParseObject(std::string_view text) {
   const auto object = ParseJson(text).Try<DictionaryPtr>();
   if (!object) throw FormatError("it does not hold an object");
@@ -39,31 +50,49 @@ Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
 Preferences::~Preferences() { Save(); }
 
 void Preferences::Load() {
-  const auto text = ReadWholeFile(_file);
-  if (!text) return;
-
   try {
-    _values = ParseObject(*text);
+    const auto text = ReadWholeFile(_file, kMostPreferenceBytes);
+    if (text) _values = ParseObject(*text);
+  } catch (const DamagedFileError& error) {
+    SetAside(error.Reason());
   } catch (const FormatError& error) {
-    Log::Warning(fmt::format("{} is damaged ({}) and was kept as {}", _file.string(),
-                             Log::Untrusted(error.what()),
-                             SetFileAside(_file).filename().string()));
+    SetAside(Log::Untrusted(error.what()));
   }
+}
+
+// Throws FileError when it cannot, and the file is then never written.
+void Preferences::SetAside(std::string_view reason) {
+  const std::string aside = SetFileAside(_file).filename().string();
+  Log::Warning(fmt::format("{} is damaged ({}) and was kept as {}", _file.string(), reason, aside));
 }
 
 bool Preferences::HasKey(std::string_view key) const { return _values.Contains(key); }
 
 int32_t Preferences::GetInt(std::string_view key, int32_t defaultValue) const {
-  const auto number = Read<int64_t>(_values, key);
-  return number && std::in_range<int32_t>(*number) ? static_cast<int32_t>(*number) : defaultValue;
+  return OrWarn(*this, TryGetInt(key), defaultValue, key, "a whole number");
 }
 
 float Preferences::GetFloat(std::string_view key, float defaultValue) const {
-  return static_cast<float>(Read<double>(_values, key).value_or(defaultValue));
+  return OrWarn(*this, TryGetFloat(key), defaultValue, key, "a real number");
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) const {
-  return Read<std::string>(_values, key).value_or(std::string(defaultValue));
+  return OrWarn(*this, TryGetString(key), std::string(defaultValue), key, "a text");
+}
+
+std::optional<int32_t> Preferences::TryGetInt(std::string_view key) const {
+  const auto number = Read<int64_t>(_values, key);
+  if (!number || !std::in_range<int32_t>(*number)) return std::nullopt;
+  return static_cast<int32_t>(*number);
+}
+
+std::optional<float> Preferences::TryGetFloat(std::string_view key) const {
+  const auto number = Read<double>(_values, key);
+  return number ? std::optional(static_cast<float>(*number)) : std::nullopt;
+}
+
+std::optional<std::string> Preferences::TryGetString(std::string_view key) const {
+  return Read<std::string>(_values, key);
 }
 
 // Numbers are held as the kinds that the file reads back as.

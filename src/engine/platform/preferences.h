@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,8 +10,9 @@
 
 namespace vantor {
 
-// Typed values by key, kept in a file as one flat JSON object. A read of a missing key or of the
-// wrong type gives the default. A damaged file is set aside with a warning.
+// Typed values by key, kept in a file as one flat JSON object. A read of a missing key gives the
+// default, and so does one of the wrong type, with a warning. A damaged file, or anything at its
+// path that is no regular file of a sound size, is set aside with a warning.
 class Preferences {
  public:
   explicit Preferences(std::filesystem::path file);
@@ -24,6 +26,11 @@ class Preferences {
   float GetFloat(std::string_view key, float defaultValue = 0) const;
   std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
 
+  // Empty for a missing key or one of another type, without a warning.
+  std::optional<int32_t> TryGetInt(std::string_view key) const;
+  std::optional<float> TryGetFloat(std::string_view key) const;
+  std::optional<std::string> TryGetString(std::string_view key) const;
+
   void SetInt(std::string_view key, int32_t value);
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string_view value);
@@ -35,6 +42,7 @@ class Preferences {
 
  private:
   void Load();
+  void SetAside(std::string_view reason);
   void Set(std::string_view key, Value value);
 
   std::filesystem::path _file;

@@ -31,11 +31,13 @@ T OrWarn(std::optional<T> value, T defaultValue, std::string_view key, std::stri
 
 SettingsFile::SettingsFile(const std::filesystem::path& file) {
   try {
-    const auto text = ReadWholeFile(file);
+    const auto text = ReadWholeFile(file, kMostPreferenceBytes);
     if (!text) return;
     const auto object = ParseJson(*text).Try<DictionaryPtr>();
     if (!object) throw FormatError("it does not hold an object");
     Flatten(**object, "", _values);
+  } catch (const DamagedFileError& error) {
+    Log::Warning(fmt::format("Ignoring {}: {}", file.string(), error.Reason()));
   } catch (const Exception& error) {
     Log::Warning(fmt::format("Ignoring {}: {}", file.string(), Log::Untrusted(error.what())));
   }

@@ -1,8 +1,38 @@
 #include "foundations/extensions/typed_reads.h"
 
+#include <utility>
+
 #include "engine/core/text.h"
 
 namespace vantor {
+
+namespace {
+
+thread_local ReadLosses* current = nullptr;
+
+}  // namespace
+
+ReadLosses::ReadLosses() : _outer(std::exchange(current, this)) {}
+
+ReadLosses::~ReadLosses() { current = _outer; }
+
+void ReadLosses::Note(std::string_view what) {
+  if (!current || current->Any()) return;
+  current->_first = current->_record.empty()
+                        ? std::string(what)
+                        : Format("record \"{0}\": {1}", current->_record, what);
+}
+
+void ReadLosses::NoteWrongKind(std::string_view key) {
+  if (current) Note(Format("\"{0}\" holds a value of the wrong kind", key));
+}
+
+ReadLosses::InRecord::InRecord(std::string_view id)
+    : _outer(current ? std::exchange(current->_record, std::string(id)) : std::string()) {}
+
+ReadLosses::InRecord::~InRecord() {
+  if (current) current->_record = std::move(_outer);
+}
 
 int32_t detail::ParseStoredEnum(const Value& stored, const EnumTable& table) {
   if (stored.IsNull()) throw ArgumentNullError("value");

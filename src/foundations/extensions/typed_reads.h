@@ -11,11 +11,48 @@ namespace detail {
 int32_t ParseStoredEnum(const Value& stored, const EnumTable& table);
 }
 
+// While one lives, the typed reads and the loading of records on this thread note what they could
+// not keep: a value of the wrong kind, or a record that was dropped, merged into another or left
+// without its definition. Reading itself goes on as before. They nest; the innermost one notes.
+class ReadLosses {
+ public:
+  ReadLosses();
+  ReadLosses(const ReadLosses&) = delete;
+  ReadLosses& operator=(const ReadLosses&) = delete;
+  ~ReadLosses();
+
+  bool Any() const { return !_first.empty(); }
+  // Such as: record "7": "value" holds a value of the wrong kind.
+  const std::string& First() const { return _first; }
+
+  // Does nothing while no ReadLosses lives.
+  static void Note(std::string_view what);
+  static void NoteWrongKind(std::string_view key);
+
+  // Names the record that the notes made while it lives are about.
+  class InRecord {
+   public:
+    explicit InRecord(std::string_view id);
+    InRecord(const InRecord&) = delete;
+    InRecord& operator=(const InRecord&) = delete;
+    ~InRecord();
+
+   private:
+    std::string _outer;
+  };
+
+ private:
+  ReadLosses* _outer;
+  std::string _record;
+  std::string _first;
+};
+
 namespace ExtensionsBase {
 
 // Reads one value of exactly type T. A missing key or a value of another kind silently gives T's
-// default, so what went through JSON must be read as int64_t or double. Only an enumeration is
-// strict: it must be stored as a member's name, in any case, or the read throws.
+// default, so what went through JSON must be read as int64_t or double; the second is a loss for
+// ReadLosses, as is null read as a number or a flag. Only an enumeration is strict: it must be
+// stored as a member's name, in any case, or the read throws.
 template <class T>
 T Extract(const Dictionary& dictionary, std::string_view key) {
   const Value* stored = dictionary.Find(key);
@@ -23,7 +60,9 @@ T Extract(const Dictionary& dictionary, std::string_view key) {
   if constexpr (std::is_enum_v<T>) {
     return static_cast<T>(detail::ParseStoredEnum(*stored, EnumTableOf(T{})));
   } else {
-    return stored->Try<T>().value_or(T{});
+    if (auto value = stored->Try<T>()) return *std::move(value);
+    if (!stored->IsNull() || std::is_arithmetic_v<T>) ReadLosses::NoteWrongKind(key);
+    return T{};
   }
 }
 

@@ -16,7 +16,7 @@ FileSettings::FileSettings(std::string path, FileType type, ReferenceType refere
 
 void FileSettings::Load(const std::string& basePath) {
   _fullPath = basePath + "/" + _path;
-  std::optional<std::string> text = ReadWholeFile(_fullPath);
+  std::optional<std::string> text = ReadWholeFile(_fullPath, kMostSaveBytes);
   if (!text) {
     Log::Error(
         Format("File '{0}' is not found!", ExtensionMethods::Color(_fullPath, LogColor::kBlue)));

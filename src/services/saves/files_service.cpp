@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <utility>
 
 #include "data/actions/data_action.h"
 #include "data/cars/data_units_vantor.h"
@@ -194,8 +195,33 @@ Task<> FilesService::LoadCollections() {
 }
 
 void FilesService::LoadCollection(DataCollection& collection) {
-  collection.Load(GetFromFile(collection.ReferenceType()));
+  const ReferenceType type = collection.ReferenceType();
+  const DictionaryPtr data = GetFromFile(type);
+  _typeBeingRead = type;
+  bool isLossy = false;
+  try {
+    isLossy = ReadRecords(collection, data);
+  } catch (...) {
+    _typeBeingRead.reset();
+    throw;
+  }
+  _typeBeingRead.reset();
+
+  // Written at once, so that the next start does not find the same loss again.
+  if (std::exchange(_isWriteHeld, false) || isLossy) SaveImmediate(collection);
   if (collection.TrySyncLoadedItemsWithReference()) OnSaved(collection);
+}
+
+bool FilesService::ReadRecords(DataCollection& collection, const DictionaryPtr& data) {
+  const ReadLosses losses;
+  collection.Load(data);
+  if (!losses.Any()) return false;
+
+  const FileSettings& file = *FindFile(collection.ReferenceType());
+  Log::Warning(Format("'{0}' lost something on reading ({1}); {2}",
+                      (_basePath / file.Path()).string(), losses.First(),
+                      KeepDamage(file, file.Text())));
+  return true;
 }
 
 DictionaryPtr FilesService::Read(FileSettings* file) {
@@ -209,17 +235,55 @@ DictionaryPtr FilesService::Read(FileSettings* file) {
       throw FormatError("It has no list of items");
     }
     return file->Dictionary();
+  } catch (const DamagedFileError& error) {
+    Log::Error(Format("Can't read '{0}' as a save: {1}; {2}", path.string(), error.Reason(),
+                      KeepDamage(*file, std::nullopt)));
   } catch (const std::exception& error) {
-    Log::Error(
-        Format("Can't read '{0}' as a save: {1}", path.string(), Log::Untrusted(error.what())));
-    Guarded([&path] { SetFileAside(path); });
-    return nullptr;
+    Log::Error(Format("Can't read '{0}' as a save: {1}; {2}", path.string(),
+                      Log::Untrusted(error.what()), KeepDamage(*file, std::nullopt)));
+  }
+  return nullptr;
+}
+
+std::string FilesService::KeepDamage(const FileSettings& file, std::optional<std::string> text) {
+  std::erase_if(_unkeptDamage, [&](const Damage& damage) { return damage.path == file.Path(); });
+  _unkeptDamage.push_back({file.Path(), std::move(text)});
+  try {
+    return Format("it was kept as '{0}'", SetDamageAside(_unkeptDamage.back()).string());
+  } catch (const FileError& error) {
+    return Format("it will not be written until it can be kept ({0})", error.what());
+  }
+}
+
+std::filesystem::path FilesService::SetDamageAside(const Damage& damage) {
+  const std::filesystem::path file = _basePath / damage.path;
+  auto aside = damage.text ? KeepCopyAside(file, *damage.text) : SetFileAside(file);
+  std::erase_if(_unkeptDamage, [&](const Damage& other) { return &other == &damage; });
+  return aside.filename();
+}
+
+bool FilesService::KeepPendingDamage(const std::string& path) {
+  const auto damage = std::ranges::find(_unkeptDamage, path, &Damage::path);
+  if (damage == _unkeptDamage.end()) return true;
+  try {
+    SetDamageAside(*damage);
+    return true;
+  } catch (const FileError&) {
+    return false;
   }
 }
 
 bool FilesService::Write(ReferenceType type, const DictionaryPtr& data) {
   FileSettings* file = FindFile(type);
   if (!file || !data) return false;
+  if (_typeBeingRead == type) {
+    _isWriteHeld = true;
+    return false;
+  }
+  if (!KeepPendingDamage(file->Path())) {
+    AddOnce(_failedTypes, type);
+    return false;
+  }
 
   // A folder that cannot be made shows up as the failure of the write.
   std::error_code ignored;

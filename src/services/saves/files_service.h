@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,8 @@ class FilesService : public Object, public IPayer {
   // A kind whose write fails is tried again after the next write that succeeds.
   bool PutIntoFile(ReferenceType refType, const DictionaryPtr& data);
   // Null when no such file is listed, or when it is damaged; it is then kept as "<name>.bad".
+  // A save that loads with a loss (ReadLosses) is kept so as well, before it is first rewritten.
+  // While that cannot be done, the file is not written.
   DictionaryPtr GetFromFile(ReferenceType type);
   DictionaryPtr GetFromFile(FileType file);
 
@@ -57,13 +60,30 @@ class FilesService : public Object, public IPayer {
   void Dispose();
 
  private:
+  // A damaged file that is still to be kept aside, by its path below the base folder: the text
+  // read from it, to be copied, or none when the file itself is to be renamed.
+  struct Damage {
+    std::string path;
+    std::optional<std::string> text;
+  };
+
   FileSettings* FindFile(ReferenceType type);
   void CreateMissingFiles();
   Task<> LoadCollections();
   void LoadCollection(DataCollection& collection);
+  // Keeps the text of a file whose records lose something as they are read, and tells whether
+  // they did.
+  bool ReadRecords(DataCollection& collection, const DictionaryPtr& data);
   DictionaryPtr Read(FileSettings* file);
   bool Write(ReferenceType type, const DictionaryPtr& data);
   void RetryFailedWrites();
+  // Keeps a damaged file aside: the text read from it, or the file itself when there is none.
+  // Until that succeeds the file is not written. Gives the outcome, for the log.
+  std::string KeepDamage(const FileSettings& file, std::optional<std::string> text);
+  // Throws FileError. Gives the name it was kept under.
+  std::filesystem::path SetDamageAside(const Damage& damage);
+  // False while the file has damage that cannot be kept yet.
+  bool KeepPendingDamage(const std::string& path);
 
   std::shared_ptr<FilesConfig> _config;
   std::filesystem::path _basePath;
@@ -72,6 +92,10 @@ class FilesService : public Object, public IPayer {
   std::vector<std::shared_ptr<DataCollection>> _collections;
   std::vector<ReferenceType> _typesForSave;
   std::vector<ReferenceType> _failedTypes;
+  std::vector<Damage> _unkeptDamage;
+  // Its own writes wait until what was lost in reading it has been kept.
+  std::optional<ReferenceType> _typeBeingRead;
+  bool _isWriteHeld = false;
   bool _allowSave = true;
   bool _loadingComplete = false;
 

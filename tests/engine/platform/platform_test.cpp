@@ -1,7 +1,9 @@
 #include "engine/platform/platform.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
+#include <functional>
 #include <thread>
 
 #include "engine/platform/files.h"
@@ -21,17 +23,48 @@ using testing::MatchesRegex;
 TEST(Files, AFailedWriteLeavesTheOldContents) {
   const TemporaryFolder folder;
   const auto file = folder.Path() / "saves" / "units.json";
-  EXPECT_EQ(ReadWholeFile(file), std::nullopt);
+  EXPECT_EQ(ReadWholeFile(file, kMostSaveBytes), std::nullopt);
   WriteWholeFile(file, "old");
 
   std::filesystem::create_symlink("/dev/full", file.string() + ".tmp");
   EXPECT_THROW(WriteWholeFile(file, "new"), FileError);
-  EXPECT_EQ(ReadWholeFile(file), "old");
+  EXPECT_EQ(ReadWholeFile(file, kMostSaveBytes), "old");
 
   std::filesystem::create_directory(file.string() + ".tmp");
   EXPECT_THROW(WriteWholeFile(file, "new"), FileError);
-  EXPECT_EQ(ReadWholeFile(file), "old");
-  EXPECT_THROW(ReadWholeFile(folder.Path()), FileError);
+  EXPECT_EQ(ReadWholeFile(file, kMostSaveBytes), "old");
+  EXPECT_THROW(ReadWholeFile(folder.Path(), kMostSaveBytes), FileError);
+}
+
+// What is at a path may be no file at all, or one that never ends.
+const std::function<void(const std::filesystem::path&)> kNoFiles[] = {
+    [](const std::filesystem::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); },
+    [](const std::filesystem::path& path) { std::filesystem::create_symlink("/dev/zero", path); },
+    [](const std::filesystem::path& path) { std::filesystem::create_directory(path); },
+};
+
+TEST(Files, ReadOnlyRegularFilesUpToTheirLimitAndNeverWait) {
+  const TemporaryFolder folder;
+  const auto file = folder.Path() / "save.json";
+  WriteTestFile(file, "12345");
+  EXPECT_EQ(ReadWholeFile(file, 5), "12345");
+  EXPECT_THROW(ReadWholeFile(file, 4), DamagedFileError);
+
+  for (const auto& makeNoFile : kNoFiles) {
+    std::filesystem::remove_all(file);
+    makeNoFile(file);
+    EXPECT_THROW(ReadWholeFile(file, kMostSaveBytes), DamagedFileError);
+  }
+}
+
+TEST(Files, ACopyAsideLeavesTheFileAlone) {
+  const TemporaryFolder folder;
+  const auto file = folder.Path() / "units.json";
+  WriteTestFile(file, "now");
+  EXPECT_EQ(KeepCopyAside(file, "then"), folder.Path() / "units.json.bad");
+  EXPECT_EQ(KeepCopyAside(file, "before"), folder.Path() / "units.json.bad2");
+  EXPECT_EQ(ReadTestFile(file), "now");
+  EXPECT_EQ(ReadTestFile(folder.Path() / "units.json.bad2"), "before");
 }
 
 TEST(Preferences, KeepTheirTypesFromOneLaunchToTheNext) {
@@ -50,9 +83,27 @@ TEST(Preferences, KeepTheirTypesFromOneLaunchToTheNext) {
   EXPECT_EQ(preferences.GetFloat("whole"), 2);
   EXPECT_EQ(preferences.GetString("name"), "bad \uFFFD byte");
   EXPECT_FALSE(preferences.HasKey("gone"));
+}
+
+TEST(Preferences, AWrongTypeGivesTheDefaultAndAWarningWithoutTheValue) {
+  const TemporaryFolder folder;
+  const LogRecorder log;
+  const auto file = folder.Path() / "preferences.json";
+  WriteTestFile(file, R"({"count": -3, "whole": 2.0, "name": "secret", "huge": 5000000000})");
+  const Preferences preferences(file);
+
   EXPECT_EQ(preferences.GetInt("whole", 7), 7);
+  EXPECT_EQ(preferences.GetInt("huge", 7), 7);
   EXPECT_EQ(preferences.GetFloat("count", 7), 7);
   EXPECT_EQ(preferences.GetString("count", "none"), "none");
+  EXPECT_EQ(preferences.GetFloat("name", 1), 1);
+  EXPECT_EQ(preferences.GetString("absent", "none"), "none");
+  EXPECT_EQ(preferences.TryGetInt("whole"), std::nullopt);
+  EXPECT_EQ(preferences.TryGetFloat("whole"), 2);
+
+  EXPECT_EQ(log.Lines(LogLevel::Warning).size(), 5u);
+  EXPECT_EQ(log.Count(R"(The preference "whole" should be a whole number)"), 1);
+  EXPECT_EQ(log.Count("secret"), 0);
 }
 
 TEST(Preferences, EachDamagedFileIsKeptAside) {
@@ -70,6 +121,30 @@ TEST(Preferences, EachDamagedFileIsKeptAside) {
   EXPECT_EQ(log.Lines(LogLevel::Warning).size(), 2u);
   EXPECT_EQ(ReadTestFile(file.string() + ".bad"), "{\"cons\": 1");
   EXPECT_EQ(ReadTestFile(file.string() + ".bad2"), "[1]");
+}
+
+TEST(Preferences, APipeADeviceOrAHugeFileInTheirPlaceIsSetAside) {
+  const TemporaryFolder folder;
+  const auto file = folder.Path() / "preferences.json";
+  auto damages = std::vector(std::begin(kNoFiles), std::end(kNoFiles));
+  damages.emplace_back([](const std::filesystem::path& path) {
+    WriteTestFile(path, "{}");
+    std::filesystem::resize_file(path, (1 << 20) + 1);
+  });
+  for (const auto& damage : damages) {
+    const LogRecorder log;
+    std::filesystem::remove_all(file);
+    damage(file);
+    {
+      Preferences preferences(file);
+      EXPECT_EQ(preferences.GetInt("cons", 0), 0);
+      preferences.SetInt("cons", 1);
+    }
+    EXPECT_EQ(log.Lines(LogLevel::Warning).size(), 1u);
+    EXPECT_EQ(log.Count("was kept as preferences.json.bad"), 1);
+    EXPECT_EQ(Preferences(file).GetInt("cons"), 1);
+    std::filesystem::remove_all(file.string() + ".bad");
+  }
 }
 
 TEST(Preferences, AFailureToSaveIsLoggedOnceAndMadeUpFor) {
@@ -106,6 +181,20 @@ TEST(SettingsFile, FaultsGiveAWarningAndTheDefault) {
   EXPECT_TRUE(Platform::Current().IsReachable());
   EXPECT_EQ(engine.Logged().Count("Ignoring"), 1);
   EXPECT_EQ(ReadTestFile(file), R"({"offline": tru)");
+}
+
+TEST(SettingsFile, APipeOrADeviceInItsPlaceIsIgnoredWithAWarning) {
+  EngineHarness engine;
+  const auto file = engine.ConfigFolder() / "settings.json";
+  std::filesystem::create_directories(engine.ConfigFolder());
+  for (const auto& makeNoFile : kNoFiles) {
+    std::filesystem::remove_all(file);
+    makeNoFile(file);
+    engine.Logged().Clear();
+    engine.Relaunch();
+    EXPECT_TRUE(Platform::Current().IsReachable());
+    EXPECT_EQ(engine.Logged().Count("Ignoring"), 1);
+  }
 }
 
 TEST(Platform, OpensOnlyWebAddresses) {

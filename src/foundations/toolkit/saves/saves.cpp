@@ -104,7 +104,7 @@ void JSONSaves::Save() {
 }
 
 void JSONSaves::Load() {
-  const auto text = ReadWholeFile(FullPath());
+  const auto text = ReadWholeFile(FullPath(), kMostSaveBytes);
   if (!text) throw FileError(FullPath() + " does not exist");
 
   const auto list = ParseJson(*text).As<ListPtr>();
