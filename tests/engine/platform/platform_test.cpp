@@ -177,7 +177,7 @@ TEST(HttpRequest, ReportsEachOutcome) {
 
   HttpRequest fine(server.Address() + "/fine");
   HttpRequest broken(server.Address() + "/broken");
-  HttpRequest slow(server.Address() + "/slow", 0.2f);
+  HttpRequest slow(server.Address() + "/slow", {.timeoutSeconds = 0.2f});
   HttpRequest endless(server.Address() + "/slow");
   for (HttpRequest* request : {&fine, &broken, &slow}) Finish(*request);
 
@@ -194,6 +194,50 @@ TEST(HttpRequest, ReportsEachOutcome) {
     HttpRequest refused(url);
     EXPECT_TRUE(refused.IsDone() && !refused.Succeeded()) << url;
   }
+}
+
+TEST(HttpRequest, TakesFilesOnlyWhenAskedAndNeverByARedirect) {
+  const TemporaryFolder folder;
+  WriteWholeFile(folder.Path() / "reply.txt", "local");
+  const std::string file = "file://" + (folder.Path() / "reply.txt").string();
+  LoopbackServer server;
+  server.Serve("/fine", {"hello"});
+  server.Serve("/onward", {.location = server.Address() + "/fine"});
+  server.Serve("/away", {.location = file});
+
+  HttpRequest local(file);
+  HttpRequest asked(file, {.takesFiles = true});
+  HttpRequest onward(server.Address() + "/onward");
+  HttpRequest away(server.Address() + "/away", {.takesFiles = true});
+  for (HttpRequest* request : {&local, &asked, &onward, &away}) Finish(*request);
+
+  EXPECT_FALSE(local.Succeeded());
+  EXPECT_EQ(asked.Body(), "local");
+  EXPECT_EQ(onward.Body(), "hello");
+  EXPECT_FALSE(away.Succeeded());
+  EXPECT_THAT(away.Body(), IsEmpty());
+}
+
+TEST(HttpRequest, AReplyPastItsSizeOrTimeFails) {
+  LoopbackServer server;
+  server.Serve("/full", {std::string(100, 'x')});
+  server.Serve("/drip", {.body = std::string(100, 'x'), .dripMilliseconds = 20});
+
+  const auto start = std::chrono::steady_clock::now();
+  HttpRequest fits(server.Address() + "/full", {.maxBodyBytes = 100});
+  HttpRequest declared(server.Address() + "/full", {.maxBodyBytes = 99});
+  HttpRequest dripped(server.Address() + "/drip", {.maxBodyBytes = 10});
+  HttpRequest slow(server.Address() + "/drip", {.timeoutSeconds = 0.3f});
+  for (HttpRequest* request : {&fits, &declared, &dripped, &slow}) Finish(*request);
+
+  EXPECT_EQ(fits.Body().size(), 100u);
+  for (const HttpRequest* request : {&declared, &dripped}) {
+    EXPECT_FALSE(request->Succeeded());
+    EXPECT_THAT(request->Error(), testing::StartsWith("The reply is longer than"));
+    EXPECT_THAT(request->Body(), IsEmpty());
+  }
+  EXPECT_FALSE(slow.Succeeded());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 }  // namespace
