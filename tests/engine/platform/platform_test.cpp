@@ -1,6 +1,7 @@
 #include "engine/platform/platform.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include <thread>
 
@@ -32,6 +33,29 @@ TEST(Files, AFailedWriteLeavesTheOldContents) {
   EXPECT_THROW(WriteWholeFile(file, "new"), FileError);
   EXPECT_EQ(ReadWholeFile(file), "old");
   EXPECT_THROW(ReadWholeFile(folder.Path()), FileError);
+}
+
+void LimitFileSizes(rlim_t bytes) {
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = std::min(bytes, limit.rlim_max);
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+// Rather than the signal ending the game.
+TEST(Files, AWritePastTheFileSizeLimitFailsAsOnAFullDisk) {
+  const EngineHarness engine;
+  const auto file = engine.DataFolder() / "units.json";
+  WriteWholeFile(file, "old");
+
+  LimitFileSizes(16);
+  EXPECT_THROW(WriteWholeFile(file, std::string(64, 'x')), FileError);
+  EXPECT_THROW(AppendToFile(engine.DataFolder() / "sdk-calls.jsonl", std::string(64, 'x')),
+               FileError);
+  LimitFileSizes(RLIM_INFINITY);
+
+  EXPECT_EQ(ReadWholeFile(file), "old");
+  EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
 }
 
 TEST(Preferences, KeepTheirTypesFromOneLaunchToTheNext) {
