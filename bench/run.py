@@ -68,6 +68,7 @@ def main():
     floor_step, step = side_by_side(("bench_floors", "step"), ("bench_game", "steps", level))
     few, many = side_by_side(("bench_game", "traffic", 40), ("bench_game", "traffic", 400))
     floor_start, start = start_times()
+    parsing = figures("bench_json")
 
     for name, value in {
         "frame_median_ratio": frame["median_ms"] / floor_frame["median_ms"],
@@ -88,6 +89,7 @@ def main():
         "step_400_cars_ms": many["median_ms"],
         "start_floor_ms": floor_start,
         "start_ms": start,
+        "json_million_keys_ms": parsing["million_keys_ms"],
     }.items():
         print(name, f"{round(value, 3):g}")
 

@@ -187,6 +187,38 @@ TEST_F(Consent, AHostileCountryCodeNeitherDrivesTheTerminalNorFloodsTheLog) {
   }
 }
 
+// Neither reply needs more than a few hundred bytes, and neither may come from this machine's
+// files.
+TEST_F(Consent, AFileOrAnOversizedReplyIsAFailedRequest) {
+  const std::string padded = R"({"country_code": "fr", "city": ")" + std::string(5000, 'x') + "\"}";
+  WriteTestFile(engine.DataFolder() / "mycountry", R"({"country_code": "fr"})");
+  WriteTestFile(engine.DataFolder() / "cmpregions", "fr");
+  const std::string files = "file://" + engine.DataFolder().string();
+
+  const std::pair<std::string, LoopbackServer::Reply> cases[] = {
+      {files, {}},
+      {"", {.location = files + "/mycountry"}},
+      {"", {padded}},
+      {"", {"fr," + std::string(5000, ' ') + "de"}}};
+  for (const auto& [address, reply] : cases) {
+    SCOPED_TRACE(address + reply.location + reply.body.substr(0, 30));
+    Relaunch(1);
+    Stored().SetString("CMP_region_code", "ca");
+    Stored().SetString("CMP_CountryCodes", "ca");
+    if (!address.empty()) {
+      Platform::Current().Settings().Set("consent.geoIpAddress", address);
+      Platform::Current().Settings().Set("consent.countryListAddress", address);
+    }
+    server->Serve("/mycountry", reply);
+    server->Serve("/cmpregions", reply);
+    RunFlow();
+    EXPECT_EQ(engine.Logged().Count("reason=request_failed"), 1);
+    EXPECT_EQ(engine.Logged().Count("Failed to download CMP countries list: "), 1);
+    EXPECT_EQ(Stored().GetString("CMP_region_code"), "ca");
+    EXPECT_EQ(Stored().GetString("CMP_CountryCodes"), "ca");
+  }
+}
+
 TEST_F(Consent, RubbishForAListLeavesTheBuiltInOne) {
   server->Serve("/cmpregions", {"<html>Sign in</html>"});
   RunFlow();
@@ -195,16 +227,21 @@ TEST_F(Consent, RubbishForAListLeavesTheBuiltInOne) {
 }
 
 TEST_F(Consent, ASlowServerHoldsTheStartUpForSevenSeconds) {
-  server->Serve("/mycountry", {.hangs = true});
-  server->Serve("/cmpregions", {.hangs = true});
-  StartFlow();
-  AcceptTermsIfAsked();
-  engine.RunSeconds(6.5f);
-  EXPECT_EQ(finishes, 0);
-  engine.RunSeconds(1);
-  EXPECT_EQ(finishes, 1);
-  EXPECT_EQ(engine.Logged().Count("reason=timeout"), 1);
-  EXPECT_THAT(Signals(), ElementsAre("1111"));
+  const LoopbackServer::Reply replies[] = {
+      {.hangs = true}, {.body = R"({"country_code": "de"})", .dripMilliseconds = 100}};
+  for (const auto& reply : replies) {
+    Relaunch();
+    server->Serve("/mycountry", reply);
+    server->Serve("/cmpregions", reply);
+    StartFlow();
+    AcceptTermsIfAsked();
+    engine.RunSeconds(6.5f);
+    EXPECT_EQ(finishes, 0);
+    engine.RunSeconds(1);
+    EXPECT_EQ(finishes, 1);
+    EXPECT_EQ(engine.Logged().Count("reason=timeout"), 1);
+    EXPECT_THAT(Signals(), ElementsAre("1111"));
+  }
 }
 
 TEST_F(Consent, AnAbsentServerOrAddressFailsQuietly) {

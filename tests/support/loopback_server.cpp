@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -16,7 +17,25 @@ struct LoopbackServer::State {
     const Reply reply = replies.contains(request.path) ? replies[request.path] : Reply{"", 404};
     if (reply.hangs) ended.wait(lock, [this] { return isEnding; });
     response.status = reply.status;
-    response.set_content(reply.body, "text/plain");
+    if (!reply.location.empty()) {
+      response.set_redirect(reply.location);
+    } else if (reply.dripMilliseconds > 0) {
+      response.set_chunked_content_provider("text/plain",
+                                            std::bind_front(&State::Drip, this, reply));
+    } else {
+      response.set_content(reply.body, "text/plain");
+    }
+  }
+
+  bool Drip(const Reply& reply, size_t offset, httplib::DataSink& sink) {
+    std::unique_lock lock(mutex);
+    const auto gap = std::chrono::milliseconds(reply.dripMilliseconds);
+    if (ended.wait_for(lock, gap, [this] { return isEnding; })) return false;
+    if (offset == reply.body.size()) {
+      sink.done();
+      return true;
+    }
+    return sink.write(&reply.body[offset], 1);
   }
 
   httplib::Server server;

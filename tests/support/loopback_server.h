@@ -13,6 +13,10 @@ class LoopbackServer {
     int status = 200;
     // No answer comes until the server ends.
     bool hangs = false;
+    // The body comes a byte at a time, this far apart.
+    int dripMilliseconds = 0;
+    // Answered with a redirect there, whatever the status.
+    std::string location;
   };
 
   LoopbackServer();

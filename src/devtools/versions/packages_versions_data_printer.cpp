@@ -41,7 +41,7 @@ Task<> PrintAndroidAsync(std::string path, bool copyToClipboard) {
   if (path.find("://") == std::string::npos) path = "file://" + path;
 
   try {
-    const auto request = std::make_shared<HttpRequest>(path);
+    const auto request = std::make_shared<HttpRequest>(path, HttpRequestLimits{.takesFiles = true});
     co_await SendWebRequestAsync(request, kRequestLimitMilliseconds);
     if (request->Succeeded()) {
       ProcessVersionsText(request->Body(), copyToClipboard);

@@ -1,6 +1,7 @@
 #include "engine/core/value.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/core/text.h"
 
@@ -97,15 +98,24 @@ void Value::ThrowBadCast(const std::type_info& wanted) const {
   throw InvalidCastError("The value \"" + ToString() + "\" is not a " + TypeName(wanted));
 }
 
+namespace {
+
+// Up to this many entries, comparing each key costs less than hashing one.
+constexpr size_t kMostUnindexed = 8;
+
+uint32_t HashOf(std::string_view key) {
+  return static_cast<uint32_t>(std::hash<std::string_view>{}(key));
+}
+
+}  // namespace
+
 Dictionary::Dictionary(std::initializer_list<Entry> entries) {
   for (const auto& [key, value] : entries) Set(key, value);
 }
 
 const Value* Dictionary::Find(std::string_view key) const {
-  for (const Entry& entry : _entries) {
-    if (entry.first == key) return &entry.second;
-  }
-  return nullptr;
+  const size_t position = PositionOf(key);
+  return position == kAbsent ? nullptr : &_entries[position].second;
 }
 
 Value* Dictionary::Find(std::string_view key) {
@@ -121,21 +131,87 @@ void Dictionary::Set(std::string_view key, Value value) {
   if (Value* existing = Find(key)) {
     *existing = std::move(value);
   } else {
-    _entries.emplace_back(key, std::move(value));
+    Append(key, std::move(value));
   }
 }
 
 void Dictionary::Add(std::string_view key, Value value) {
   if (Contains(key)) throw ArgumentError("The key \"" + std::string(key) + "\" is already there");
-  _entries.emplace_back(key, std::move(value));
+  Append(key, std::move(value));
 }
 
 bool Dictionary::Remove(std::string_view key) {
-  const auto entry = std::find_if(_entries.begin(), _entries.end(),
-                                  [key](const Entry& other) { return other.first == key; });
-  if (entry == _entries.end()) return false;
-  _entries.erase(entry);
+  const size_t position = PositionOf(key);
+  if (position == kAbsent) return false;
+  if (!_index.empty()) Unindex(position);
+  _entries.erase(_entries.begin() + static_cast<ptrdiff_t>(position));
   return true;
+}
+
+void Dictionary::Clear() {
+  _entries.clear();
+  _index.clear();
+}
+
+size_t Dictionary::PositionOf(std::string_view key) const {
+  if (_index.empty()) {
+    const auto entry = std::ranges::find(_entries, key, &Entry::first);
+    return entry == _entries.end() ? kAbsent : static_cast<size_t>(entry - _entries.begin());
+  }
+  const uint32_t hash = HashOf(key);
+  const size_t mask = _index.size() - 1;
+  for (size_t place = hash & mask; _index[place].position != 0; place = (place + 1) & mask) {
+    const Slot& slot = _index[place];
+    if (slot.hash == hash && _entries[slot.position - 1].first == key) return slot.position - 1;
+  }
+  return kAbsent;
+}
+
+void Dictionary::Append(std::string_view key, Value value) {
+  _entries.emplace_back(key, std::move(value));
+  if (_entries.size() <= kMostUnindexed) return;
+  if (2 * _entries.size() > _index.size()) Grow();
+  Index({static_cast<uint32_t>(_entries.size()), HashOf(key)});
+}
+
+void Dictionary::Index(Slot slot) {
+  const size_t mask = _index.size() - 1;
+  size_t place = slot.hash & mask;
+  while (_index[place].position != 0) place = (place + 1) & mask;
+  _index[place] = slot;
+}
+
+// Moves back the slots that probed past the freed place, so that no search stops short of them,
+// and renumbers those after the position.
+void Dictionary::Unindex(size_t position) {
+  const size_t mask = _index.size() - 1;
+  size_t freed = HashOf(_entries[position].first) & mask;
+  while (_index[freed].position != position + 1) freed = (freed + 1) & mask;
+  _index[freed] = {};
+  for (size_t place = (freed + 1) & mask; _index[place].position != 0; place = (place + 1) & mask) {
+    const size_t home = _index[place].hash & mask;
+    // Whether the way from its home to its place passes the freed place.
+    if (((place - home) & mask) >= ((place - freed) & mask)) {
+      _index[freed] = std::exchange(_index[place], {});
+      freed = place;
+    }
+  }
+  for (Slot& slot : _index) {
+    if (slot.position > position + 1) --slot.position;
+  }
+}
+
+// Indexes every entry but the last, which is the caller's to add.
+void Dictionary::Grow() {
+  const std::vector<Slot> old =
+      std::exchange(_index, std::vector<Slot>(std::bit_ceil(2 * _entries.size() + 2)));
+  for (const Slot& slot : old) {
+    if (slot.position != 0) Index(slot);
+  }
+  if (!old.empty()) return;
+  for (size_t position = 0; position + 1 < _entries.size(); ++position) {
+    Index({static_cast<uint32_t>(position + 1), HashOf(_entries[position].first)});
+  }
 }
 
 DictionaryPtr MakeDictionary(std::initializer_list<Dictionary::Entry> entries) {

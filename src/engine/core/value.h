@@ -138,7 +138,8 @@ class Value {
       _data;
 };
 
-// Values by text key, in the order they were first put in.
+// Values by text key, in the order they were first put in. Setting a key that is there replaces its
+// value in place, so a key that a JSON object repeats keeps its first place and its last value.
 class Dictionary {
  public:
   using Entry = std::pair<std::string, Value>;
@@ -159,16 +160,36 @@ class Dictionary {
   void Set(std::string_view key, Value value);
   // Throws ArgumentError when the key is already there.
   void Add(std::string_view key, Value value);
+  // The keys after it move up one place.
   bool Remove(std::string_view key);
-  void Clear() { _entries.clear(); }
+  void Clear();
 
   auto begin() const { return _entries.begin(); }
   auto end() const { return _entries.end(); }
 
-  bool operator==(const Dictionary&) const = default;
+  // Equal entries in the same order.
+  bool operator==(const Dictionary& other) const { return _entries == other._entries; }
 
  private:
+  // A place in the index: a position in _entries plus one, or 0 when free, and its key's hash.
+  struct Slot {
+    uint32_t position = 0;
+    uint32_t hash = 0;
+  };
+
+  static constexpr size_t kAbsent = SIZE_MAX;
+
+  size_t PositionOf(std::string_view key) const;
+  void Append(std::string_view key, Value value);
+  void Index(Slot slot);
+  void Unindex(size_t position);
+  void Grow();
+
   std::vector<Entry> _entries;
+  // Open addressing with linear probing, so that a lookup takes the same time at any size. Empty
+  // while a search through the few entries is as quick; otherwise a power of two at least twice
+  // the count.
+  std::vector<Slot> _index;
 };
 
 DictionaryPtr MakeDictionary(std::initializer_list<Dictionary::Entry> entries = {});

@@ -1,17 +1,26 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
 namespace vantor {
 
+struct HttpRequestLimits {
+  // In real seconds, for the whole transfer; zero for none.
+  float timeoutSeconds = 0;
+  // A longer reply fails the request and leaves no body.
+  size_t maxBodyBytes = 8 << 20;
+  // Besides http and https. A redirect never leads to a file.
+  bool takesFiles = false;
+};
+
 // One GET request that never blocks a frame: it starts when it is made, moves on each time IsDone
-// is asked, and is aborted when it is destroyed. It takes http, https and file addresses, and
-// checks certificates. An empty or malformed address fails at once.
+// is asked, and is aborted when it is destroyed. It checks certificates. An empty or malformed
+// address, or one of another scheme, fails at once.
 class HttpRequest {
  public:
-  // The time-out is in real seconds; zero for none.
-  explicit HttpRequest(const std::string& url, float timeoutSeconds = 0);
+  explicit HttpRequest(const std::string& url, HttpRequestLimits limits = {});
   HttpRequest(const HttpRequest&) = delete;
   HttpRequest& operator=(const HttpRequest&) = delete;
   ~HttpRequest();

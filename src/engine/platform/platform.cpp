@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 
 #include "engine/core/log.h"
@@ -37,6 +38,12 @@ Locale UserLocale() {
   return {};
 }
 
+// By default the signal ends the program in mid-write. Ignored, a write past the file-size limit
+// fails as it would on a full disk, which the writers already handle.
+void IgnoreFileSizeSignal() {
+  [[maybe_unused]] static const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+}
+
 bool IsWebAddress(std::string_view url) {
   const std::string lower = ToLower(url);
   return (lower.starts_with("http://") || lower.starts_with("https://")) &&
@@ -59,7 +66,9 @@ Platform::Platform(const EngineOptions& options)
       _hasWindow(options.video == VideoMode::Window),
       _isDevelopmentBuild(BuildInfo::HasCheats()),
       _info(SystemInfo::Detect()),
-      _locale(options.date ? vantor::Locale{"en", "US"} : UserLocale()) {}
+      _locale(options.date ? vantor::Locale{"en", "US"} : UserLocale()) {
+  IgnoreFileSizeSignal();
+}
 
 std::string Platform::Version() { return BuildInfo::Version(); }
 

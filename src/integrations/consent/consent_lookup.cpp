@@ -46,7 +46,7 @@ void DailyCache::Clear() const {
 }
 
 ConsentLookup::ConsentLookup(std::string_view addressSetting, std::string_view path)
-    : _url(MakeUrl(addressSetting, path)), _request(_url) {}
+    : _url(MakeUrl(addressSetting, path)), _request(_url, {.maxBodyBytes = kMaxReplyBytes}) {}
 
 Task<bool> ConsentLookup::WaitForReply() {
   const double sent = Time::Now(Clock::Real);

@@ -30,6 +30,8 @@ class DailyCache {
 class ConsentLookup {
  public:
   static constexpr float kTimeoutSeconds = 7;
+  // Either reply needs a few hundred bytes; a longer one is a failed request like any other.
+  static constexpr size_t kMaxReplyBytes = 4096;
 
   // Without an address it fails at once.
   ConsentLookup(std::string_view addressSetting, std::string_view path);

@@ -1,4 +1,7 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 #include "engine/content/json.h"
 #include "engine/core/random.h"
@@ -27,6 +30,78 @@ TEST(Value, AReferenceToADestroyedObjectIsNull) {
   object.reset();
   EXPECT_TRUE(value.IsNull());
   EXPECT_THROW(ref->ToString(), NullReferenceError);
+}
+
+std::vector<std::string> Keys(const Dictionary& dictionary) {
+  std::vector<std::string> keys;
+  for (const auto& entry : dictionary) keys.push_back(entry.first);
+  return keys;
+}
+
+// Large enough for lookups to go through the index.
+Dictionary Numbered(int count) {
+  Dictionary numbered;
+  for (int i = 0; i < count; ++i) numbered.Set("k" + std::to_string(i), i);
+  return numbered;
+}
+
+TEST(Dictionary, ARepeatedKeyKeepsItsFirstPlaceAndTakesTheLastValue) {
+  for (const int before : {1, 40}) {
+    std::string text = "{";
+    for (int i = 0; i < before; ++i) text += "\"k" + std::to_string(i) + "\": 0, ";
+    text += "\"a\": 1, \"b\": 2, \"a\": 3}";
+    const auto parsed = ParseJson(text).As<DictionaryPtr>();
+    EXPECT_EQ(parsed->Count(), before + 2u);
+    EXPECT_EQ(Keys(*parsed).at(before), "a");
+    EXPECT_EQ(parsed->At("a"), Value(int64_t{3}));
+    EXPECT_THROW(parsed->Add("b", 4), ArgumentError);
+    EXPECT_EQ(parsed->At("b"), Value(int64_t{2}));
+  }
+}
+
+TEST(Dictionary, RemovalAndCopiesKeepEveryOtherKeyInItsPlace) {
+  for (const int count : {5, 1000}) {
+    Dictionary numbered = Numbered(count);
+    const Dictionary copy = numbered;
+    for (int i = 0; i < count; i += 3) EXPECT_TRUE(numbered.Remove("k" + std::to_string(i)));
+    EXPECT_FALSE(numbered.Remove("k0"));
+    numbered.Set("k0", -1);
+
+    std::vector<std::string> expected;
+    for (int i = 0; i < count; ++i) {
+      const std::string key = "k" + std::to_string(i);
+      if (i % 3 == 0) {
+        EXPECT_EQ(numbered.Contains(key), i == 0) << key;
+        continue;
+      }
+      expected.push_back(key);
+      EXPECT_EQ(numbered.At(key), Value(i)) << key;
+    }
+    expected.push_back("k0");
+    EXPECT_EQ(Keys(numbered), expected);
+    EXPECT_EQ(numbered.At("k0"), Value(-1));
+
+    EXPECT_EQ(copy, Numbered(count));
+    EXPECT_NE(copy, numbered);
+    numbered.Clear();
+    EXPECT_FALSE(numbered.Contains("k1"));
+    EXPECT_EQ(copy.At("k1"), Value(1));
+  }
+}
+
+// A geo-IP reply or a damaged save of this size once held the game for minutes.
+TEST(Json, AnObjectOfManyKeysParsesInLinearTime) {
+  constexpr int kKeys = 200'000;
+  std::string text = "{";
+  for (int i = 0; i < kKeys; ++i) text += fmt::format("\"key{}\":{},", i, i);
+  text.back() = '}';
+
+  const auto start = std::chrono::steady_clock::now();
+  const auto parsed = ParseJson(text).As<DictionaryPtr>();
+  const Dictionary copy = *parsed;
+  EXPECT_EQ(PrintJson(copy, JsonStyle::OneLine).size(), text.size());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_EQ(parsed->At("key123456"), Value(int64_t{123456}));
 }
 
 TEST(Text, FormatsEveryKindFreeOfTheLocale) {

@@ -1,6 +1,7 @@
 #include "engine/platform/platform.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <functional>
@@ -65,6 +66,29 @@ TEST(Files, ACopyAsideLeavesTheFileAlone) {
   EXPECT_EQ(KeepCopyAside(file, "before"), folder.Path() / "units.json.bad2");
   EXPECT_EQ(ReadTestFile(file), "now");
   EXPECT_EQ(ReadTestFile(folder.Path() / "units.json.bad2"), "before");
+}
+
+void LimitFileSizes(rlim_t bytes) {
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = std::min(bytes, limit.rlim_max);
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+// Rather than the signal ending the game.
+TEST(Files, AWritePastTheFileSizeLimitFailsAsOnAFullDisk) {
+  const EngineHarness engine;
+  const auto file = engine.DataFolder() / "units.json";
+  WriteWholeFile(file, "old");
+
+  LimitFileSizes(16);
+  EXPECT_THROW(WriteWholeFile(file, std::string(64, 'x')), FileError);
+  EXPECT_THROW(AppendToFile(engine.DataFolder() / "sdk-calls.jsonl", std::string(64, 'x')),
+               FileError);
+  LimitFileSizes(RLIM_INFINITY);
+
+  EXPECT_EQ(ReadWholeFile(file, kMostSaveBytes), "old");
+  EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
 }
 
 TEST(Preferences, KeepTheirTypesFromOneLaunchToTheNext) {
@@ -266,7 +290,7 @@ TEST(HttpRequest, ReportsEachOutcome) {
 
   HttpRequest fine(server.Address() + "/fine");
   HttpRequest broken(server.Address() + "/broken");
-  HttpRequest slow(server.Address() + "/slow", 0.2f);
+  HttpRequest slow(server.Address() + "/slow", {.timeoutSeconds = 0.2f});
   HttpRequest endless(server.Address() + "/slow");
   for (HttpRequest* request : {&fine, &broken, &slow}) Finish(*request);
 
@@ -283,6 +307,50 @@ TEST(HttpRequest, ReportsEachOutcome) {
     HttpRequest refused(url);
     EXPECT_TRUE(refused.IsDone() && !refused.Succeeded()) << url;
   }
+}
+
+TEST(HttpRequest, TakesFilesOnlyWhenAskedAndNeverByARedirect) {
+  const TemporaryFolder folder;
+  WriteWholeFile(folder.Path() / "reply.txt", "local");
+  const std::string file = "file://" + (folder.Path() / "reply.txt").string();
+  LoopbackServer server;
+  server.Serve("/fine", {"hello"});
+  server.Serve("/onward", {.location = server.Address() + "/fine"});
+  server.Serve("/away", {.location = file});
+
+  HttpRequest local(file);
+  HttpRequest asked(file, {.takesFiles = true});
+  HttpRequest onward(server.Address() + "/onward");
+  HttpRequest away(server.Address() + "/away", {.takesFiles = true});
+  for (HttpRequest* request : {&local, &asked, &onward, &away}) Finish(*request);
+
+  EXPECT_FALSE(local.Succeeded());
+  EXPECT_EQ(asked.Body(), "local");
+  EXPECT_EQ(onward.Body(), "hello");
+  EXPECT_FALSE(away.Succeeded());
+  EXPECT_THAT(away.Body(), IsEmpty());
+}
+
+TEST(HttpRequest, AReplyPastItsSizeOrTimeFails) {
+  LoopbackServer server;
+  server.Serve("/full", {std::string(100, 'x')});
+  server.Serve("/drip", {.body = std::string(100, 'x'), .dripMilliseconds = 20});
+
+  const auto start = std::chrono::steady_clock::now();
+  HttpRequest fits(server.Address() + "/full", {.maxBodyBytes = 100});
+  HttpRequest declared(server.Address() + "/full", {.maxBodyBytes = 99});
+  HttpRequest dripped(server.Address() + "/drip", {.maxBodyBytes = 10});
+  HttpRequest slow(server.Address() + "/drip", {.timeoutSeconds = 0.3f});
+  for (HttpRequest* request : {&fits, &declared, &dripped, &slow}) Finish(*request);
+
+  EXPECT_EQ(fits.Body().size(), 100u);
+  for (const HttpRequest* request : {&declared, &dripped}) {
+    EXPECT_FALSE(request->Succeeded());
+    EXPECT_THAT(request->Error(), testing::StartsWith("The reply is longer than"));
+    EXPECT_THAT(request->Body(), IsEmpty());
+  }
+  EXPECT_FALSE(slow.Succeeded());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 }  // namespace
