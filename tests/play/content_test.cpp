@@ -163,7 +163,9 @@ TEST_P(Languages, FitTheGarageAndTheRoulette) {
   See("WindowWarning");
   warnings.ShowMaxGradeReachedWarning();
   See("WindowWarning");
-  warnings.ShowLowMoneyWarning("12,000", "resources.money.name");
+  warnings.ShowLowMoneyWarning(12000, "resources.money.name");
+  See("WindowWarning");
+  warnings.ShowLowCardsWarning(1);
   See("WindowWarning");
   _game.WaitUntil("the warnings' end", [this] { return !_game.IsShown("WindowWarning"); });
 

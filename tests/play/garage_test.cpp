@@ -105,17 +105,17 @@ TEST_F(GarageTest, WhatCannotBeBoughtSaysWhyAndReportsNothing) {
   OpenGarage();
   for (const char* control : {kSecondPaint, kUpgrade, kLootBox}) {
     game.Tap(control);
-    EXPECT_THAT(TakeWarning(), HasSubstr("Coins")) << control;
+    EXPECT_THAT(TakeWarning(), HasSubstr("coins")) << control;
   }
 
   // Pick-ups of an unfinished level cannot be spent.
   Money().Increment(BoxPrice(), false);
   game.Tap(kLootBox);
-  EXPECT_THAT(TakeWarning(), HasSubstr("Coins"));
+  EXPECT_THAT(TakeWarning(), HasSubstr("coins"));
 
   Money().Set(10000.0);
   game.Tap(kUpgrade);
-  EXPECT_THAT(TakeWarning(), HasSubstr("Cards"));
+  EXPECT_EQ(TakeWarning(), "You need 1 card");
 
   // The button hides at the top grade, but a press may be under way.
   Car("hatchback")->AddCards(100);

@@ -93,9 +93,9 @@ TEST_F(MenuTest, BackAsksBeforeQuittingAndWorksAgainAfterStaying) {
 }
 
 TEST_F(MenuTest, AWarningShowsOverThePageForItsTimeAndLetsTapsThrough) {
-  game.App().Warnings().ShowLowMoneyWarning("250", "resources.money.name");
+  game.App().Warnings().ShowLowMoneyWarning(250, "resources.money.name");
   game.WaitFor("WindowWarning");
-  EXPECT_THAT(game.TextOf("WindowWarning/Message"), testing::HasSubstr("250 Coins"));
+  EXPECT_THAT(game.TextOf("WindowWarning/Message"), testing::HasSubstr("250 coins"));
   EXPECT_THAT(TextFaults(Scene::Root()), IsEmpty());
   EXPECT_EQ(game.CurrentPage(), Page::Base);
 

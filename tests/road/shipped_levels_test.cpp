@@ -1,15 +1,27 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <map>
+#include <set>
+
 #include "data/levels/data_level.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/contact.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scene.h"
 #include "road/camera/gameplay_camera_service.h"
 #include "road/layers.h"
+#include "road/obstacles/level_obstacle.h"
 #include "road/pursuit/chaser.h"
 #include "road/spawners/spawn_vantor.h"
 #include "road/spawners/train_spawner.h"
+#include "road/vehicles/vehicle_vantor.h"
 #include "road/ways/way.h"
 #include "road/ways/waypoint.h"
 #include "support/road/road_harness.h"
+#include "support/road/road_survey.h"
 #include "support/road/track.h"
 
 namespace vantor {
@@ -87,6 +99,44 @@ TEST_F(ShippedLevels, TheFirstIsWonByHoldingWithTheCarLowInThePicture) {
   EXPECT_THAT(_road.Stops(), ElementsAre(true));
   EXPECT_GT(_road.Levels().RewardBonus()->Amount(), 0);
   EXPECT_TRUE(Scene::Find("Money"));
+}
+
+// A cone or a crate that the car hits is thrown clear, and does not ride along on it.
+TEST_F(ShippedLevels, KnockedPropsFallAwayFromTheCarWithinHalfASecond) {
+  // The last time that the car hit each.
+  std::map<const LevelObstacle*, double> hits;
+  const Subscription hitting = _road.Player().View()->OnCollided.Add([&](const Contact& contact) {
+    if (const auto prop = contact.collider->GetNode().GetComponent<LevelObstacle>()) {
+      hits[prop.Get()] = Time::Now();
+    }
+  });
+  // Close to the car, and going its way at its speed.
+  const auto isRiding = [&](const LevelObstacle& prop) {
+    Footprint car = RoadSurvey::FootprintOf(*_road.Player().View());
+    car.halfLength += 0.3f;
+    car.halfWidth += 0.3f;
+    const Vec3 drift = prop.RigidbodyVelocity() - _road.Player().Rigidbody().Velocity();
+    return car.Overlaps({Flat(prop.GetNode().Position()), {0, 1}, 0.35f, 0.35f}) &&
+           glm::length(drift) < 2;
+  };
+  std::set<std::string> riding;
+  const auto watch = [&] {
+    for (const auto& [prop, time] : hits) {
+      const double since = Time::Now() - time;
+      if (since > 0.5 && since < 2 && isRiding(*prop)) {
+        riding.insert(
+            fmt::format("{} at z {:.0f}", prop->GetNode().Name(), prop->GetNode().Position().z));
+      }
+    }
+    return !_road.Stops().empty();
+  };
+
+  _road.Start();
+  _engine.Press({270, 480});
+  ASSERT_TRUE(_engine.RunUntil(watch, 60));
+
+  EXPECT_GE(hits.size(), 4u);
+  EXPECT_THAT(riding, testing::IsEmpty());
 }
 
 TEST_F(ShippedLevels, CrashReviveAndWin) {

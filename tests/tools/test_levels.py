@@ -4,6 +4,7 @@ import unittest
 from itertools import pairwise
 from pathlib import Path
 
+from baker.levels import ways
 from baker.levels.stage import build_site, write_stage
 from baker.source import BakeError, Source
 
@@ -32,11 +33,19 @@ class WaysTest(unittest.TestCase):
         way = waypoints(child(bake(PLAIN, {"bend": 90, "radius": 20}, FINISH), "PlayerWay"))
 
         self.assertEqual([point["index"] for point in way], list(range(len(way))))
-        self.assertEqual([p["index"] for p in way if p.get("type") == "Stop"], [0, len(way) - 1])
+        self.assertEqual([(p["index"], p["type"]) for p in way if "type" in p],
+                         [(0, "Stop"), (len(way) - 1, "Finish")])
         self.assertEqual((way[0]["direction"], way[-1]["direction"]), ([0, 0, 1], [1, 0, 0]))
         for a, b in pairwise(way):
             step = b["distanceFromStart"] - a["distanceFromStart"]
             self.assertAlmostEqual(step, math.dist(a["at"], b["at"]), places=3)
+
+    def test_the_way_ends_on_the_finish_line_where_any_car_has_won(self) -> None:
+        way = waypoints(child(bake(PLAIN, FINISH), "PlayerWay"))
+
+        line = PLAIN["straight"] + FINISH["finish"]
+        self.assertEqual((way[-1]["at"][2], way[-1]["distanceFromStart"]), (line, line))
+        self.assertGreaterEqual(way[-1]["radius"], ways.CAR_LENGTH / 2)
 
     def test_no_revive_spot_lies_in_traffic_or_short_of_a_ramp(self) -> None:
         stage = bake(PLAIN, {"junction": {"from": "left"}}, {"jump": 8}, FINISH)

@@ -43,9 +43,12 @@ std::string Translate(std::string_view key) {
 }
 
 std::string GetLocatizedInclination(int32_t value, std::string_view key, bool withNumber) {
-  const std::string word =
-      Translate(std::string("inclination_").append(key).append(PluralSuffix(value)));
+  const std::string word = Translate(InclinationKey(value, key));
   return withNumber ? std::to_string(value) + " " + word : word;
+}
+
+std::string InclinationKey(int32_t value, std::string_view key) {
+  return std::string("inclination_").append(key).append(PluralSuffix(value));
 }
 
 }  // namespace vantor::ExtensionMethods

@@ -30,6 +30,9 @@ std::string Translate(std::string_view key);
 
 // The plural form for a count, from the keys "inclination_<key>_1", "_2" and "_3".
 std::string GetLocatizedInclination(int32_t value, std::string_view key, bool withNumber = false);
+// Which of those keys serves the count: "_1" for 1, 21 or 101, "_2" for 2 to 4, 22 or 103, and "_3"
+// for the rest, the teens among them.
+std::string InclinationKey(int32_t value, std::string_view key);
 
 }  // namespace ExtensionMethods
 

@@ -8,7 +8,7 @@
 namespace vantor::PurchaseNotices {
 
 void WarnOfLowMoney(WarningService& warnings, const IPrice& price) {
-  warnings.ShowLowMoneyWarning(price.GetAmountString(), price.ResourceId() + ".name");
+  warnings.ShowLowMoneyWarning(price.GetAmount(1), price.ResourceId() + ".name");
 }
 
 void WarnOfMissingAd(WarningService& warnings, AnalyticsSender& analytics,

@@ -373,7 +373,7 @@ void WindowGaragePresenter::ShowUpgradeWarning() {
 
   const auto next = _selecteUnit->NextGrade();
   if (next->Price()->Check()) {
-    WarningService->ShowLowCardsWarning(std::to_string(next->Cards()));
+    WarningService->ShowLowCardsWarning(next->Cards());
   } else {
     PurchaseNotices::WarnOfLowMoney(*WarningService, *next->Price());
   }

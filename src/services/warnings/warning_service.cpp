@@ -1,7 +1,9 @@
 #include "services/warnings/warning_service.h"
 
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/core/text.h"
+#include "foundations/extensions/number_text.h"
 #include "foundations/extensions/service_extensions.h"
 #include "foundations/localization/translate.h"
 #include "services/warnings/warning_config.h"
@@ -13,21 +15,23 @@ WarningService::WarningService(std::shared_ptr<WarningConfig> config,
                                const ILocalizationService& localization)
     : _config(ThrowIfNull(std::move(config))), _localization(localization) {}
 
-void WarningService::ShowLowMoneyWarning(const std::string& value, const std::string& moneyKey) {
-  ShowLowResourceWarning(value, _config->LowMoneyMessageKey, moneyKey,
-                         _config->LowMoneyMessageIcon);
+void WarningService::ShowLowMoneyWarning(double amount, const std::string& moneyKey) {
+  ShowLowResourceWarning(ExtensionMethods::ToFormatNumber(amount), Truncate<int64_t>(amount),
+                         _config->LowMoneyMessageKey, moneyKey, _config->LowMoneyMessageIcon);
 }
 
-void WarningService::ShowLowCardsWarning(const std::string& value) {
-  ShowLowResourceWarning(value, _config->LowCardsMessageKey, _config->CardsLabelKey,
-                         _config->LowCardsMessageIcon);
+void WarningService::ShowLowCardsWarning(int64_t cards) {
+  ShowLowResourceWarning(std::to_string(cards), cards, _config->LowCardsMessageKey,
+                         _config->CardsLabelKey, _config->LowCardsMessageIcon);
 }
 
-void WarningService::ShowLowResourceWarning(const std::string& value, const std::string& messageKey,
+void WarningService::ShowLowResourceWarning(const std::string& value, int64_t count,
+                                            const std::string& messageKey,
                                             const std::string& resourceKey,
                                             std::shared_ptr<Sprite> icon) {
-  const std::string name = GetLocalizedText(resourceKey);
-  Show(Format(GetLocalizedText(messageKey), value, name), std::move(icon));
+  const std::string message = GetLocalizedText(
+      ExtensionMethods::InclinationKey(Truncate<int32_t>(static_cast<double>(count)), messageKey));
+  Show(Format(message, value, GetLocalizedText(resourceKey)), std::move(icon));
 }
 
 void WarningService::ShowRewardedVideoNotAvailableWarning() {

@@ -22,11 +22,13 @@ class WarningService : public Object {
 
   // For how many seconds to show what.
   Event<float, const std::shared_ptr<WarningMessageData>&> OnWarningRequested;
-  void ShowLowMoneyWarning(const std::string& value, const std::string& moneyKey);
-  void ShowLowCardsWarning(const std::string& value);
-  // The message's translation takes the value as {0} and the resource's name as {1}.
-  void ShowLowResourceWarning(const std::string& value, const std::string& messageKey,
-                              const std::string& resourceKey, std::shared_ptr<Sprite> icon);
+  void ShowLowMoneyWarning(double amount, const std::string& moneyKey);
+  void ShowLowCardsWarning(int64_t cards);
+  // The message is worded for the count, in the plural form of "inclination_<messageKey>_1" to
+  // "_3", and takes the value as {0} and the resource's name as {1}.
+  void ShowLowResourceWarning(const std::string& value, int64_t count,
+                              const std::string& messageKey, const std::string& resourceKey,
+                              std::shared_ptr<Sprite> icon);
   void ShowRewardedVideoNotAvailableWarning();
   void ShowMaxGradeReachedWarning();
 

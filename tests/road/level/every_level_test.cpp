@@ -14,6 +14,7 @@
 #include "road/ways/way.h"
 #include "road/ways/waypoint.h"
 #include "support/road/road_harness.h"
+#include "support/road/road_survey.h"
 #include "support/road/track.h"
 
 namespace vantor {
@@ -171,6 +172,32 @@ class EveryLevel : public AllLevels, public testing::WithParamInterface<int> {
     return _road.Stops().size();
   }
 
+  // Lets go as soon as the nose of the car is over the finish line.
+  void ExpectLettingGoOnTheLineToWin(uint64_t seed) {
+    Way& way = *_road.Level().PlayerWay();
+    const Track track(way);
+    const float line = track.DistanceOfWaypoint(FinishIndex(way));
+    const float nose = RoadSurvey::FootprintOf(*_road.Player().View()).halfLength;
+    StartRun(seed);
+    const size_t stops = _road.Stops().size();
+    const auto isOnTheLine = [&] { return track.Locate(Flat(_road.Position())) + nose >= line; };
+    std::ignore = _road.Driver().DriveUntil(_engine, isOnTheLine, 90);
+    const float speed = _road.Player().Speed().Current();
+    _road.Driver().LetGo();
+    _engine.RunSeconds(2);
+    EXPECT_TRUE(_road.Stops().size() > stops && _road.Stops().back())
+        << "seed " << seed << ", let go at " << speed << " m/s, the nose stops "
+        << track.Locate(Flat(_road.Position())) + nose - line << " m past the line";
+  }
+
+  static int FinishIndex(Way& way) {
+    for (int index = 0; index < way.Count(); ++index) {
+      if (way.At(index)->Type() == WaypointType::Finish) return index;
+    }
+    ADD_FAILURE() << "No waypoint marks the finish line";
+    return way.Count() - 1;
+  }
+
   bool IsChased() const {
     return std::ranges::any_of(_road.Level().Chasers(), [](const Ref<Chaser>& chaser) {
       return glm::length(chaser->Rigidbody()->Velocity()) > 1;
@@ -194,6 +221,12 @@ TEST_P(EveryLevel, IsSafeToIdleOnAndCanBeWonFromTheStartAndFromAnyRevive) {
   fmt::print("Level {}: starter {} s, fastest {} s, {} draw calls, {} triangles\n", GetParam(),
              fmt::join(starter, "/"), fmt::join(fastest, "/"), _busiest.drawCalls,
              _busiest.triangles);
+}
+
+TEST_P(EveryLevel, LettingGoOnTheFinishLineWinsIt) {
+  ExpectLettingGoOnTheLineToWin(1);
+  _road.UseCar("formula", kTopGrade);
+  ExpectLettingGoOnTheLineToWin(2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, EveryLevel, testing::Range(1, kLevelCount + 1),

@@ -280,6 +280,7 @@ class Finish(Block):
 
     def build(self, site: Site, stretch: Stretch) -> None:
         line = stretch.at(self._run_in)
+        site.finish = stretch.start + self._run_in
         site.stamp("finish", line)
         site.unmarked.add(line.around(1, 4))
         site.taken.add(line.rectangle(-_FULL_WIDTH / 2 - 3, _FULL_WIDTH / 2 + 3, -3, self._RUN_OUT))

@@ -25,7 +25,7 @@ def check_layout(site: Site, level: Source) -> None:
         _check_spacing(flow)
         _check_followed(flow)
 
-    ends = (("start", 0), ("finish", site.route.length))
+    ends = (("start", 0), ("finish", site.finish))
     for flow in site.flows:
         lane = Areas(ways.swept(flow))
         for name, distance in ends:
@@ -39,6 +39,7 @@ def check_layout(site: Site, level: Source) -> None:
         if any(overlap(a, b) for a in ways.swept(first) for b in ways.swept(second)):
             second.source.fail(f"meets {first.source.place}, and traffic gives way to nothing")
     _check_line(site, level)
+    _check_finish(site, level)
 
 
 def check_budget(site: Site, level: Source) -> None:
@@ -82,6 +83,13 @@ def _check_followed(flow: Flow) -> None:
 
 def _shortest_turn(car: Frame, target: Frame) -> float:
     return (target.heading - car.heading + 180) % 360 - 180
+
+
+def _check_finish(site: Site, level: Source) -> None:
+    """A car that lets go with its nose on the line may stop there at once, since it may be rolling
+    as slowly as it likes. So even the longest must have come within the last waypoint's radius."""
+    if ways.player_stops(site)[-1] - ways.FINISH_RADIUS > site.finish - ways.CAR_LENGTH / 2:
+        level.fail("a car could stop on the finish line without winning; move its last waypoint")
 
 
 def _check_line(site: Site, level: Source) -> None:

@@ -93,6 +93,8 @@ class Site:
     gaps: list[Span] = field(default_factory=list)
     hazards: list[Span] = field(default_factory=list)
     zones: list[tuple[Span, str]] = field(default_factory=list)
+    # The distance of the finish line, where the player's way ends.
+    finish: float = 0.0
 
     # Ground that vehicles use, that people walk on, that something stands on, and without dashes.
     roadways: Areas = field(default_factory=Areas)

@@ -14,7 +14,9 @@ CAR_LENGTH, CAR_WIDTH = 5.6, 2.8
 TRAIN_LENGTH, TRAIN_WIDTH = 26, 3.4
 
 _WAYPOINT_SPACING = 5
-_FINISH_RADIUS = 3
+# The last waypoint lies on the finish line, and the run is won within this of it: half the longest
+# car and a little more, so that any car has won once its nose is over the line.
+FINISH_RADIUS = 3
 # More than anyone will wait for, so that a spawner's run never ends.
 _ENDLESS = 1_000_000
 
@@ -62,12 +64,14 @@ def add_train(site: Site, source: Source, path: list[Frame]) -> None:
 
 
 def player_stops(site: Site) -> list[float]:
-    """The distances of the player's waypoints. A revive may put the car on any of them."""
+    """The distances of the player's waypoints, up to the finish line. A revive may put the car on
+    any of them."""
     traffic = Areas(area for flow in site.flows for area in swept(flow))
     distances = sorted({
         round(distance, 3)
         for stretch in site.route.stretches
-        for distance in steps(stretch.start, stretch.end, _WAYPOINT_SPACING)
+        if stretch.start < site.finish
+        for distance in steps(stretch.start, min(stretch.end, site.finish), _WAYPOINT_SPACING)
     })
     safe = [
         distance
@@ -87,7 +91,7 @@ def player_way(site: Site) -> Node:
     way = _way("PlayerWay", [site.route.at(distance).moved(PLAYER_LINE) for distance in stops])
     waypoints = [child["components"]["Waypoint"] for child in way["children"]]
     waypoints[0]["type"] = "Stop"
-    waypoints[-1] |= {"type": "Stop", "radius": _FINISH_RADIUS}
+    waypoints[-1] |= {"type": "Finish", "radius": FINISH_RADIUS}
 
     # The car takes its cap from the waypoint ahead, so a zone's waypoints lie further on than it.
     lead = 1.5 * _WAYPOINT_SPACING

@@ -161,13 +161,13 @@ void Actor::ApplyMass() {
   _native->setSleepingThresholds(kSleepSpeed, kSleepSpin);
 }
 
-// Bullet multiplies the values of the two sides. With roots, friction comes out as their mean, and
-// scenery without a material leaves the bounce to what hits it.
+// Bullet multiplies the frictions of the two sides, so with roots it comes out as their mean. Of
+// two bounces the world takes the larger.
 void Actor::ApplyMaterial() {
   const auto& material = _description.material;
   _native->setFriction(
       std::sqrt(material ? material->Friction() : PhysicsMaterial::kDefaultFriction));
-  _native->setRestitution(material ? material->Bounciness() : GetKind() == Kind::Dynamic ? 0 : 1);
+  _native->setRestitution(material ? material->Bounciness() : 0);
 }
 
 void Actor::Place(const Pose& pose) {

@@ -2,6 +2,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "engine/physics/bullet/actor.h"
@@ -117,6 +118,11 @@ bool IsTouching(const btPersistentManifold& manifold) {
   return false;
 }
 
+// A bouncy thing bounces off anything, not only off what is as bouncy as itself.
+btScalar CombinedRestitution(const btCollisionObject* first, const btCollisionObject* second) {
+  return std::max(first->getRestitution(), second->getRestitution());
+}
+
 }  // namespace
 
 struct PhysicsWorld::Native {
@@ -130,6 +136,7 @@ struct PhysicsWorld::Native {
 };
 
 PhysicsWorld::PhysicsWorld() : _native(std::make_unique<Native>()) {
+  gCalculateCombinedRestitutionCallback = &CombinedRestitution;
   _native->world.getPairCache()->setOverlapFilterCallback(&_native->filter);
   _native->world.setForceUpdateAllAabbs(false);
 }
