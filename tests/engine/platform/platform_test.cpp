@@ -2,8 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <thread>
-
 #include "engine/platform/files.h"
 #include "engine/platform/http_request.h"
 #include "engine/platform/uuid.h"
@@ -166,7 +164,7 @@ TEST(InputCapture, HidesPointersAndKeysFromTheGame) {
 }
 
 void Finish(HttpRequest& request) {
-  while (!request.IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(WaitInRealTime([&] { return request.IsDone(); }, 10));
 }
 
 TEST(HttpRequest, ReportsEachOutcome) {
