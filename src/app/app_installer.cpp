@@ -12,6 +12,8 @@
 #include "devtools/meters/fps_meter.h"
 #include "devtools/meters/fps_meter_service.h"
 #include "engine/content/content.h"
+#include "engine/core/static_slot.h"
+#include "engine/core/text.h"
 #include "engine/render/light.h"
 #include "engine/scene/scene.h"
 #include "foundations/extensions/service_extensions.h"
@@ -209,11 +211,24 @@ struct AppInstaller::Bindings {
       CheatTools::CreateIfSupported(scene, events, data, ability, windows, integrations);
 };
 
-AppInstaller::AppInstaller() : _bindings(std::make_unique<Bindings>()) {
+AppInstaller::AppInstaller() {
+  RequireNoOtherGame();
+  _bindings = std::make_unique<Bindings>();
   _bindings->InScene<Sounds>()->Construct(&_bindings->data);
 }
 
-AppInstaller::~AppInstaller() = default;
+// The services first, since they may still read the statics as they end.
+AppInstaller::~AppInstaller() {
+  _bindings.reset();
+  StaticState::ClearAll();
+}
+
+void AppInstaller::RequireNoOtherGame() {
+  const std::vector<std::string> filled = StaticState::Filled();
+  if (filled.empty()) return;
+  throw InvalidOperationError("Another game is still running, or has left behind: " +
+                              Join(filled, ", "));
+}
 
 DataService& AppInstaller::Data() const { return _bindings->data; }
 

@@ -14,7 +14,8 @@ class WarningService;
 class WindowsService;
 
 // The composition root. Building it puts "Scene/Game" into the scene, makes every service and
-// starts the game; the services end with it, in reverse order. It must not outlive the engine.
+// starts the game; the services end with it, in reverse order, and then every static slot is
+// emptied. It must not outlive the engine.
 class AppInstaller {
  public:
   AppInstaller();
@@ -32,6 +33,9 @@ class AppInstaller {
 
  private:
   struct Bindings;
+
+  // Static slots point at one game's services, so two games cannot share a process at once.
+  static void RequireNoOtherGame();
 
   std::unique_ptr<Bindings> _bindings;
 };

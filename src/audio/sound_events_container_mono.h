@@ -3,6 +3,7 @@
 #include <string>
 
 #include "audio/graph/sound_node_base.h"
+#include "engine/core/static_slot.h"
 
 namespace vantor {
 
@@ -12,7 +13,7 @@ class SoundNodesService;
 class SoundEventsContainerMono : public Component {
  public:
   // The graph player enters itself here.
-  static inline Ref<vantor::SoundNodesService> SoundNodesService;
+  static inline StaticSlot<vantor::SoundNodesService> SoundNodesService;
 
   const Ref<SoundNodeBase>& Container() const { return _container; }
 

@@ -10,6 +10,7 @@
 #include "data/definitions/reference_getter.h"
 #include "engine/core/errors.h"
 #include "engine/core/ref.h"
+#include "engine/core/static_slot.h"
 
 namespace vantor {
 
@@ -86,10 +87,10 @@ class IPurchaseReporter {
 // operations fill these. Whatever is linked must also derive from Object, so that its link empties
 // when it goes.
 struct DataLinks {
-  static inline Ref<IPayer> records;
-  static inline Ref<IReferenceSource> definitions;
-  static inline Ref<IRewardedAds> ads;
-  static inline Ref<IPurchaseReporter> purchases;
+  static inline StaticSlot<IPayer> records;
+  static inline StaticSlot<IReferenceSource> definitions;
+  static inline StaticSlot<IRewardedAds> ads;
+  static inline StaticSlot<IPurchaseReporter> purchases;
 };
 
 }  // namespace vantor

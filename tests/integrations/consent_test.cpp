@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <thread>
-
 #include "engine/content/content.h"
 #include "engine/platform/platform.h"
 #include "integrations/consent/firebase_consent_manager.h"
@@ -63,10 +61,8 @@ class Consent : public testing::Test {
   // The server answers in real time, so the game's clock must not outrun that.
   void RunFlow(bool isGpp = false) {
     StartFlow(isGpp);
-    while (engine.Logged().Count("Region is: ") == 0) {
-      engine.RunFrames(1, 0.001f);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    const auto hasRegion = [this] { return engine.Logged().Count("Region is: ") > 0; };
+    ASSERT_TRUE(WaitInRealTime(hasRegion, 10, [this] { engine.RunFrames(1, 0.001f); }));
     AcceptTermsIfAsked();
   }
 

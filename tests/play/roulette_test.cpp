@@ -141,7 +141,8 @@ TEST_F(Roulette, TwoSpinsGiveTheCardsUnderTheArrowAndTheyAreKept) {
 TEST_F(Roulette, StoppingAsSoonAsPossibleGivesTheEarlierCardThatItStopsOn) {
   OpenForMoney();
   // Before the draw there is nothing to stop, so the button stays for another try.
-  while (_game.IsShown(kStop)) {
+  for (int taps = 0; _game.IsShown(kStop); ++taps) {
+    ASSERT_LT(taps, 100) << "the strip never stopped";
     TapNode(_game.Engine(), _game.Find(kStop));
     ASSERT_FALSE(_game.IsShown(kResult));
   }

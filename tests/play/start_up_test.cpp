@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "data/values/data_bool.h"
+#include "engine/core/static_slot.h"
 #include "engine/platform/platform.h"
 #include "support/app/game_harness.h"
+#include "ui/windows/window_presenter.h"
 
 namespace vantor {
 namespace {
@@ -80,6 +82,23 @@ TEST(ClosingTest, TheGameCanBeClosedInAnyFrameOfItsStart) {
     }
     game.Relaunch();
     EXPECT_EQ(game.CurrentPage(), Page::Base);
+  }
+}
+
+TEST(ClosingTest, AnotherGameCanFollowInTheSameProcessButNotRunBesideIt) {
+  GameHarness game;
+  game.Tap("WindowMainMenuVantor/Garage");
+  game.WaitForPage(Page::Shop);
+  EXPECT_THROW(AppInstaller(), InvalidOperationError);
+  for (const bool isEngineRelaunched : {false, true}) {
+    game.Quit();
+    // The first game's scene is still there, but nothing static leads to it.
+    EXPECT_FALSE(WindowPresenter::UIMain);
+    EXPECT_THAT(StaticState::Filled(), IsEmpty());
+    if (isEngineRelaunched) game.Engine().Relaunch();
+    game.Launch();
+    game.EnterMenu();
+    EXPECT_THAT(game.Engine().Logged().Errors(), IsEmpty()) << isEngineRelaunched;
   }
 }
 

@@ -33,6 +33,11 @@ class TemporaryFolder {
 void WriteTestFile(const std::filesystem::path& path, std::string_view text);
 std::string ReadTestFile(const std::filesystem::path& path);
 
+// For what another thread or process does: looks at the condition every millisecond of real time,
+// running `meanwhile` between looks. False when it has not come true within the seconds.
+[[nodiscard]] bool WaitInRealTime(const std::function<bool()>& condition, double seconds,
+                                  const std::function<void()>& meanwhile = {});
+
 // Collects the log for as long as it lives.
 class LogRecorder {
  public:

@@ -8,6 +8,8 @@
 #include <mutex>
 #include <thread>
 
+#include "support/engine_harness.h"
+
 namespace vantor {
 
 struct LoopbackServer::State {
@@ -54,7 +56,10 @@ LoopbackServer::LoopbackServer() : _state(std::make_unique<State>()) {
   server.set_keep_alive_max_count(1);
   _address = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
   _state->thread = std::thread([&server] { server.listen_after_bind(); });
-  while (!server.is_running()) std::this_thread::yield();
+  if (WaitInRealTime([&server] { return server.is_running(); }, 10)) return;
+  server.stop();
+  _state->thread.join();
+  throw InvalidOperationError("The loopback server did not start");
 }
 
 LoopbackServer::~LoopbackServer() {

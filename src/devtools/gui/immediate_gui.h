@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/event.h"
+#include "engine/core/static_slot.h"
 #include "engine/platform/input.h"
 #include "engine/scene/component.h"
 
@@ -44,7 +45,7 @@ class ImmediateGui : public Component, public IInputOverlay {
   void FeedKeys() const;
   void Paint(Batch2D& batch) const;
 
-  static inline Ref<ImmediateGui> _instance;
+  static inline StaticSlot<ImmediateGui> _instance;
 
   ImGuiContext* _context = nullptr;
   std::map<void*, std::shared_ptr<Texture>> _textures;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/static_slot.h"
 #include "ui/windows/window_presenter.h"
 
 namespace vantor {
@@ -15,7 +16,7 @@ class WindowDevelopmentVantor;
 class WindowDevelopmentPresenter : public WindowPresenter {
  public:
   // For the two ad debuggers; the composition root fills it.
-  static inline Ref<IMediationSdk> Mediation;
+  static inline StaticSlot<IMediationSdk> Mediation;
 
   explicit WindowDevelopmentPresenter(const Ref<WindowDevelopmentVantor>& view);
 

@@ -5,6 +5,7 @@
 
 #include "engine/content/authored.h"
 #include "engine/core/ref.h"
+#include "engine/core/static_slot.h"
 
 namespace vantor {
 
@@ -36,7 +37,7 @@ class VersionsViewerSettings : public Asset {
   VersionsViewerSettings() { ResetCategories(); }
 
   // The one loaded last.
-  static inline Ref<VersionsViewerSettings> Instance;
+  static inline StaticSlot<VersionsViewerSettings> Instance;
 
   const std::string& ProjectKey() const { return _projectKey; }
   void SetProjectKey(std::string key) { _projectKey = std::move(key); }

@@ -2,9 +2,12 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/engine.h"
@@ -68,6 +71,26 @@ void StartVideo(bool isOffscreen) {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   const bool isInvisible = driver == "offscreen" || driver == "dummy" || driver == "evdev";
   if (isInvisible && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) throw DisplayError(noDisplay);
+}
+
+// Under the leak checker only. The graphics driver is unloaded with the display, and what it still
+// holds would then be reported as lost, with no name to tell it from ours; loaded, it holds it.
+void KeepGraphicsDriverLoaded() {
+#if __has_feature(address_sanitizer)
+  std::vector<std::string> drivers;
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, size_t, void* found) {
+        const std::string_view path = library->dlpi_name;
+        if (path.find("/dri/") != std::string_view::npos) {
+          static_cast<std::vector<std::string>*>(found)->emplace_back(path);
+        }
+        return 0;
+      },
+      &drivers);
+  for (const std::string& driver : drivers) {
+    dlopen(driver.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+  }
+#endif
 }
 
 bool IsSoftwareRenderer(std::string_view name) {
@@ -137,6 +160,7 @@ void GameWindow::Open(glm::ivec2 size) {
                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (_window) _context = SDL_GL_CreateContext(_window);
   if (!_context) FailWithSdlError("Vantor needs OpenGL ES 3.0, which this display does not offer");
+  KeepGraphicsDriverLoaded();
   if (_isOffscreen) return;
 
   SDL_SetWindowMinimumSize(_window, kMinimumSize.x, kMinimumSize.y);

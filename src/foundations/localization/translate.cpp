@@ -2,12 +2,13 @@
 
 #include <cstdlib>
 
+#include "engine/core/static_slot.h"
 #include "foundations/extensions/random_draws.h"
 
 namespace vantor::ExtensionMethods {
 namespace {
 
-Ref<ILocalizationService> localization;
+StaticSlot<ILocalizationService> localization;
 int32_t translateIndex = 1;
 
 std::string_view PluralSuffix(int32_t count) {

@@ -1,6 +1,7 @@
 #include "foundations/statics/component_base.h"
 
 #include "engine/content/content.h"
+#include "engine/core/static_slot.h"
 #include "engine/platform/uuid.h"
 #include "engine/scene/scene.h"
 #include "foundations/statics/coroutines.h"
@@ -8,9 +9,9 @@
 namespace vantor {
 namespace {
 
-Ref<Coroutines> sharedCoroutines;
-Ref<EventsContainerService> sharedEvents;
-Ref<UIMain> sharedUI;
+StaticSlot<Coroutines> sharedCoroutines;
+StaticSlot<EventsContainerService> sharedEvents;
+StaticSlot<UIMain> sharedUI;
 
 }  // namespace
 

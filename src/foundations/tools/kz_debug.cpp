@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/content.h"
+#include "engine/core/static_slot.h"
 #include "engine/core/text.h"
 #include "engine/platform/platform.h"
 #include "foundations/extensions/rich_text.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr size_t kMaxArguments = 10;
 
 // The content cache owns it, so it ends with the engine.
-Ref<KzDebug> instance;
+StaticSlot<KzDebug> instance;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "engine/content/content.h"
 #include "engine/core/log.h"
+#include "engine/core/static_slot.h"
 #include "engine/core/text.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
@@ -18,7 +19,7 @@ namespace {
 
 constexpr char kProviderVersion[] = "10.3.0";
 
-Ref<UserConsentManager> instance;
+StaticSlot<UserConsentManager> instance;
 
 GDPRWindowContents PopupContents(const UserConsentSettings& settings,
                                  const UserConsentLocalization& texts) {

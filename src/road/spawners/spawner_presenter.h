@@ -5,6 +5,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/math.h"
+#include "engine/core/static_slot.h"
 #include "engine/core/task.h"
 #include "road/level/level_services.h"
 #include "road/vehicles/i_vehicle_spawner.h"
@@ -57,7 +58,7 @@ class SpawnerPresenter : public Object, public IVehicleSpawner {
   Vehicle CreateNewVehicle(bool isTrain, Vec3 position, Quat rotation, const Ref<Node>& parent);
 
   // The parent of all traffic, which lies outside the level and so outlives it.
-  static inline Ref<Node> _container;
+  static inline StaticSlot<Node> _container;
 
   Ref<Spawner> _view;
   LevelServices _services;

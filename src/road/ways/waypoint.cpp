@@ -1,6 +1,7 @@
 #include "road/ways/waypoint.h"
 
 #include "data/records/data.h"
+#include "engine/core/static_slot.h"
 #include "engine/scene/node.h"
 #include "foundations/extensions/service_extensions.h"
 #include "services/saves/data_service.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr std::string_view kNoUnit = "units.empty";
 
 Ref<DataService>& SharedDataService() {
-  static Ref<DataService> dataService;
+  static StaticSlot<DataService> dataService;
   return dataService;
 }
 

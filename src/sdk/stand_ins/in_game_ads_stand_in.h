@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/static_slot.h"
 #include "engine/scene/component.h"
 #include "sdk/ads/in_game_ads.h"
 #include "sdk/stand_ins/stand_in.h"
@@ -26,7 +27,7 @@ class InGameAdsStandIn : public Object, public IInGameAdManager, private StandIn
   void RequestAd(std::function<void()> onReady);
 
  private:
-  static inline Ref<InGameAdsStandIn> _instance;
+  static inline StaticSlot<InGameAdsStandIn> _instance;
 
   bool _basicDebug = false;
 };

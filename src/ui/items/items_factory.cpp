@@ -2,6 +2,7 @@
 
 #include "engine/content/content.h"
 #include "engine/core/log.h"
+#include "engine/core/static_slot.h"
 #include "foundations/extensions/rich_text.h"
 
 namespace vantor {
@@ -10,7 +11,7 @@ VANTOR_CONTENT_TYPE(ItemsFactory);
 
 namespace {
 
-Ref<ItemsFactory> instance;
+StaticSlot<ItemsFactory> instance;
 
 }  // namespace
 

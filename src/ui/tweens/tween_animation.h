@@ -7,6 +7,7 @@
 #include "engine/core/enum_table.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/core/static_slot.h"
 #include "engine/core/task.h"
 
 namespace vantor {
@@ -21,7 +22,7 @@ VANTOR_ENUM(TweenMode, PingPong, OneWay);
 
 // Moves, turns or scales nodes in a straight line over game time. Angles count as plain numbers, so
 // there is no shortest arc. A new tween never stops a running one, and a negative delay throws.
-class TweenAnimation {
+class TweenAnimation final : public StaticState {
  public:
   using Callback = std::function<void()>;
 
@@ -56,6 +57,10 @@ class TweenAnimation {
   // This engine keeps no ids, so these find nothing to act on.
   void Complete(const std::string&) {}
   void Kill(const std::string&) {}
+
+  // Both engines are static, and a game's tweens end with it.
+  bool IsEmpty() const override { return !_tasks.IsRunning(); }
+  void Clear() override { _tasks.CancelAll(); }
 
  private:
   Task<> LaunchTask(int nodeId, CancellationSource source, Task<> task);

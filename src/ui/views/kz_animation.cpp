@@ -6,6 +6,7 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/graphics/graphic.h"
 #include "engine/content/content.h"
+#include "engine/core/static_slot.h"
 #include "foundations/extensions/service_extensions.h"
 #include "foundations/tools/kz_collections.h"
 #include "foundations/tools/kz_debug.h"
@@ -22,7 +23,7 @@ using TrackKey = std::pair<std::string, AnimationType>;
 
 constexpr float kShortestTime = 0.001f;
 
-Ref<ITweenAnimation> tweens;
+StaticSlot<ITweenAnimation> tweens;
 
 bool HasProperty(const KzTweenable& target, AnimationType type) {
   if (target.IsGraphic()) return true;

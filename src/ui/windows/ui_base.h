@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/event.h"
+#include "engine/core/static_slot.h"
 #include "engine/scene/component.h"
 #include "foundations/types/page.h"
 
@@ -23,9 +24,9 @@ class UIBase : public Component {
                         const Ref<SoundsService>& soundsService,
                         const Ref<vantor::TweenAPI>& tweenAPI);
 
-  static inline Ref<ColorSchemeConfig> ColorScheme;
-  static inline Ref<SoundsService> SoundService;
-  static inline Ref<vantor::TweenAPI> TweenAPI;
+  static inline StaticSlot<ColorSchemeConfig> ColorScheme;
+  static inline StaticSlot<SoundsService> SoundService;
+  static inline StaticSlot<vantor::TweenAPI> TweenAPI;
 
   static inline Event<Page> OnToHangarClicked;
   static inline Event<const std::shared_ptr<DataColorVantor>&> OnColorBought;

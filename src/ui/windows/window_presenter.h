@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/core/static_slot.h"
 #include "engine/core/task.h"
 #include "engine/core/value.h"
 #include "foundations/types/page.h"
@@ -73,28 +74,28 @@ class WindowPresenter : public Object {
   static void Construct(const WindowServices& services, const Ref<IWindowsService>& windows,
                         AdButtonFactory adButtonFactory);
 
-  static inline Ref<vantor::DataService> DataService;
-  static inline Ref<vantor::AnalyticsSender> AnalyticsSender;
-  static inline Ref<vantor::AnnouncementService> AnnouncementService;
-  static inline Ref<vantor::LevelsService> LevelsService;
-  static inline Ref<ColorSchemeConfig> ColorScheme;
-  static inline Ref<vantor::SoundsService> SoundsService;
-  static inline Ref<vantor::WarningService> WarningService;
-  static inline Ref<IVibrationService> VibrationService;
-  static inline Ref<vantor::PlayerService> PlayerService;
-  static inline Ref<vantor::UpgradableItemsService> UpgradableItemsService;
-  static inline Ref<UnitPreview> Preview;
-  static inline Ref<vantor::UIMain> UIMain;
-  static inline Ref<IGameplayCameraService> GameplayCameraService;
-  static inline Ref<vantor::SoundContainersService> SoundContainersService;
-  static inline Ref<vantor::SoundNodesService> SoundNodesService;
-  static inline Ref<vantor::WindowsService> WindowsService;
-  static inline Ref<vantor::AdsBaseConfig> AdsBaseConfig;
-  static inline Ref<vantor::CheatConfig> CheatConfig;
-  static inline Ref<vantor::AbilityService> AbilityService;
-  static inline Ref<vantor::GameInformerService> GameInformerService;
-  static inline Ref<vantor::ReferencesService> ReferencesService;
-  static inline Ref<GameLoopService> GameService;
+  static inline StaticSlot<vantor::DataService> DataService;
+  static inline StaticSlot<vantor::AnalyticsSender> AnalyticsSender;
+  static inline StaticSlot<vantor::AnnouncementService> AnnouncementService;
+  static inline StaticSlot<vantor::LevelsService> LevelsService;
+  static inline StaticSlot<ColorSchemeConfig> ColorScheme;
+  static inline StaticSlot<vantor::SoundsService> SoundsService;
+  static inline StaticSlot<vantor::WarningService> WarningService;
+  static inline StaticSlot<IVibrationService> VibrationService;
+  static inline StaticSlot<vantor::PlayerService> PlayerService;
+  static inline StaticSlot<vantor::UpgradableItemsService> UpgradableItemsService;
+  static inline StaticSlot<UnitPreview> Preview;
+  static inline StaticSlot<vantor::UIMain> UIMain;
+  static inline StaticSlot<IGameplayCameraService> GameplayCameraService;
+  static inline StaticSlot<vantor::SoundContainersService> SoundContainersService;
+  static inline StaticSlot<vantor::SoundNodesService> SoundNodesService;
+  static inline StaticSlot<vantor::WindowsService> WindowsService;
+  static inline StaticSlot<vantor::AdsBaseConfig> AdsBaseConfig;
+  static inline StaticSlot<vantor::CheatConfig> CheatConfig;
+  static inline StaticSlot<vantor::AbilityService> AbilityService;
+  static inline StaticSlot<vantor::GameInformerService> GameInformerService;
+  static inline StaticSlot<vantor::ReferencesService> ReferencesService;
+  static inline StaticSlot<GameLoopService> GameService;
 
   explicit WindowPresenter(const Ref<Window>& view);
   WindowPresenter(const WindowPresenter&) = delete;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/event.h"
+#include "engine/core/static_slot.h"
 #include "engine/core/value.h"
 #include "foundations/types/page.h"
 
@@ -17,7 +18,7 @@ class IWindowsService {
   virtual ~IWindowsService() = default;
 
   // For controls that nobody hands it to. WindowPresenter::Construct fills it.
-  static inline Ref<IWindowsService> Instance;
+  static inline StaticSlot<IWindowsService> Instance;
 
   virtual Page CurrentPage() const = 0;
   virtual void OnRequestPage(Page page, const ValueList& parameters = {}) = 0;

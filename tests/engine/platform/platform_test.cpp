@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 
 #include <functional>
-#include <thread>
 
 #include "engine/platform/files.h"
 #include "engine/platform/http_request.h"
@@ -279,7 +278,7 @@ TEST(InputCapture, HidesPointersAndKeysFromTheGame) {
 }
 
 void Finish(HttpRequest& request) {
-  while (!request.IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(WaitInRealTime([&] { return request.IsDone(); }, 10));
 }
 
 TEST(HttpRequest, ReportsEachOutcome) {

@@ -4,6 +4,7 @@
 
 #include "devtools/panel/contracts/cheat_panel_services.h"
 #include "engine/core/ref.h"
+#include "engine/core/static_slot.h"
 
 namespace vantor {
 
@@ -15,7 +16,7 @@ class CheatExternalCommandsBridge : public Object {
   static void ResetInstance() { _instance = nullptr; }
 
  private:
-  static inline Ref<CheatExternalCommandsBridge> _instance;
+  static inline StaticSlot<CheatExternalCommandsBridge> _instance;
 };
 
 // The game's way to the cheat panel, which it owns.
@@ -38,7 +39,7 @@ class CheatsRuntimeContext : public Object, public ICheatsRuntimeContext {
   void Dispose();
 
  private:
-  static inline Ref<CheatsRuntimeContext> _instance;
+  static inline StaticSlot<CheatsRuntimeContext> _instance;
 
   std::unique_ptr<ICheatsRuntimeContextBackend> _backend;
   CheatExternalCommandsBridge _externalCommandsBridge;
