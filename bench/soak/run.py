@@ -19,6 +19,8 @@ from collections import Counter
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
+from hostile import Hostile
+
 KILLS, KILLS_IN_A_FOLDER = 200, 25
 SAVES, SAVES_IN_A_PROCESS = 10_000, 250
 FRAMES, FRAMES_IN_A_PROCESS = 500_000, 12_500
@@ -88,6 +90,10 @@ class Soak:
     def levels(self):
         return [(self.measure_growth, max(self.scaled(LEVEL_CHANGES), 30))]
 
+    def hostile(self):
+        program = str(self.options.build.resolve() / "vantor")
+        return Hostile(program, self.launch["env"], self.scratch, complain).jobs()
+
     def kill_in_one_folder(self, seed, count):
         chance = random.Random(seed)
         folder = Path(tempfile.mkdtemp(dir=self.scratch))
@@ -141,7 +147,7 @@ def saves_parse(folder):
 
 
 def main():
-    trials = ("levels", "disks", "kills", "saves", "frames")
+    trials = ("hostile", "levels", "disks", "kills", "saves", "frames")
     parser = argparse.ArgumentParser(prog="scripts/soak", description=__doc__)
     parser.add_argument("build", type=Path, help=argparse.SUPPRESS)
     parser.add_argument("--only", nargs="+", choices=trials, default=trials)

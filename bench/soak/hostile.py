@@ -1,0 +1,412 @@
+"""The hostile trial: the real program meets damaged disks, odd files and a hostile network.
+
+Each case prepares a data folder and a settings folder, starts the program, waits until it has
+reached the menu (or, without accepted terms, the terms), closes it as a window manager would, and
+judges what it left behind and what it logged.
+"""
+
+import http.server
+import json
+import os
+import re
+import signal
+import socketserver
+import threading
+import time
+from pathlib import Path
+
+SAVES = ("actions", "bools", "levels", "longs", "lootboxes", "resources", "strings", "units")
+TERMS_ACCEPTED = {"cons": 1, "constpver": "1.0"}
+# What the menu sends to analytics, and what the log says when the terms are put to the player.
+MENU_SHOWN = "03_gameplay_started"
+TERMS_SHOWN = "GDPR window is shown"
+ENTERING_GAME = "Start entering game"
+MILLION = 1_000_000
+SECONDS_TO_THE_MENU = 60
+SECONDS_TO_CLOSE = 30
+# Both look-ups may take their whole time-out of 7 s.
+SECONDS_OF_NETWORK = 2 * 7
+# The sanitizers' own cost included (a first launch takes 450 MB); a file read without a limit
+# costs gigabytes, so a launch is stopped when it passes this.
+MOST_MEMORY_MB = 1500
+LONGEST_LOG_LINE = 1000
+# Control characters other than the tab and the line feed; C1 as UTF-8.
+RAW_CONTROL = re.compile(r"[\x00-\x08\x0b-\x1f\x7f\x80-\x9f]")
+FILE_SIZE_LIMIT = 4096
+
+
+class Case:
+    """A launch of the real program on prepared folders."""
+
+    def __init__(self, name, prepare, *, waits_for=MENU_SHOWN, terms=True, expect=None,
+                 file_size_limit=None, extra_seconds=0, settle_seconds=0):
+        self.name = name
+        self.prepare = prepare
+        self.waits_for = waits_for
+        self.terms = terms
+        self.expect = expect
+        self.file_size_limit = file_size_limit
+        self.extra_seconds = extra_seconds
+        # How long it goes on after the mark, for faults that come later.
+        self.settle_seconds = settle_seconds
+
+
+class Hostile:
+    def __init__(self, program, environment, scratch, complain):
+        self.program = program
+        self.environment = environment
+        self.scratch = Path(scratch)
+        self.complain = complain
+        self.sound_saves = None
+        self.server = None
+
+    # Jobs
+
+    def jobs(self):
+        self.sound_saves = self.make_sound_saves()
+        self.server = HostileServer(self.scratch)
+        return [(self.run, case) for case in self.cases()]
+
+    def run(self, case):
+        home = Path(os.path.realpath(self.scratch)) / f"hostile-{case.name}"
+        data, config = home / "data" / "vantor", home / "config" / "vantor"
+        data.mkdir(parents=True)
+        config.mkdir(parents=True)
+        if case.terms:
+            write(data / "preferences.json", json.dumps(TERMS_ACCEPTED))
+        case.prepare(data, config)
+        faults = self.launch(case, home, data)
+        if case.expect:
+            faults += case.expect(data)
+        for fault in faults:
+            self.complain(f"hostile {case.name}: {fault} (in {home})")
+        return {"hostile": 1, "hostile_bad": int(bool(faults))}
+
+    def launch(self, case, home, data):
+        environment = dict(self.environment, XDG_DATA_HOME=str(home / "data"),
+                           XDG_CONFIG_HOME=str(home / "config"), SDL_VIDEODRIVER="offscreen",
+                           ALSOFT_DRIVERS="null")
+        log_path, calls = home / "log", data / "sdk-calls.jsonl"
+        command = [self.program]
+        if case.file_size_limit:
+            command = ["prlimit", f"--fsize={case.file_size_limit}", *command]
+
+        with open(log_path, "wb") as log:
+            pid = os.posix_spawnp(command[0], command, environment, setsid=True, file_actions=[
+                (os.POSIX_SPAWN_OPEN, 0, os.devnull, os.O_RDONLY, 0),
+                (os.POSIX_SPAWN_DUP2, log.fileno(), 1), (os.POSIX_SPAWN_DUP2, log.fileno(), 2)])
+        faults = []
+        deadline = time.monotonic() + SECONDS_TO_THE_MENU + case.extra_seconds
+        reached = ended = killed = False
+        while time.monotonic() < deadline:
+            ended, status, usage = os.wait4(pid, os.WNOHANG)
+            if ended:
+                break
+            if not killed and resident_mb(pid) > MOST_MEMORY_MB:
+                killed = True
+                faults.append(f"grew past {MOST_MEMORY_MB} MB")
+                os.kill(pid, signal.SIGKILL)
+                continue
+            if not reached and (case.waits_for in read(calls) or case.waits_for in read(log_path)):
+                reached = True
+                deadline = time.monotonic() + case.settle_seconds
+            time.sleep(0.02)
+        if not reached:
+            faults.append(f"never reached {case.waits_for!r}")
+        elif ended:
+            faults.append("ended by itself")
+        if not ended:
+            os.kill(pid, signal.SIGTERM)
+            status, usage = wait_or_kill(pid)
+            if status is None:
+                faults.append("did not close when asked")
+                status, usage = wait_or_kill(pid, kill=True)
+        if not os.WIFEXITED(status) or os.WEXITSTATUS(status) != 0:
+            faults.append(f"ended with status {describe(status)}")
+        return faults + judge_log(read(log_path)) + judge_folder(data)
+
+    def make_sound_saves(self):
+        """The saves of a first launch that reached the menu."""
+        case = Case("first", lambda data, config: None)
+        home = Path(os.path.realpath(self.scratch)) / "hostile-first"
+        data = home / "data" / "vantor"
+        data.mkdir(parents=True)
+        write(data / "preferences.json", json.dumps(TERMS_ACCEPTED))
+        faults = self.launch(case, home, data)
+        saves = {name: read_bytes(data / f"{name}.json") for name in SAVES}
+        if faults or not all(saves.values()):
+            raise SystemExit(f"The hostile trial has no sound saves to start from: {faults}")
+        return saves
+
+    # Cases
+
+    def cases(self):
+        cases = [
+            Case("million-keys-save", self.save_with_a_million_keys),
+            Case("million-keys-preferences", many_keys("preferences"), terms=False,
+                 waits_for=TERMS_SHOWN),
+            Case("million-keys-settings", many_keys("settings")),
+            # The first launch writes every save, some of them longer than the limit.
+            Case("file-size-limit", lambda data, config: None, waits_for=ENTERING_GAME,
+                 file_size_limit=FILE_SIZE_LIMIT, settle_seconds=10, expect=self.saves_whole),
+        ]
+        for name in (*SAVES, "preferences", "settings"):
+            waits_for = TERMS_SHOWN if name == "preferences" else MENU_SHOWN
+            for kind, make in (("fifo", os.mkfifo), ("zero", lambda path: path.symlink_to("/dev/zero"))):
+                cases.append(Case(f"{kind}-{name}", in_place_of(name, make), waits_for=waits_for,
+                                  terms=name != "preferences"))
+        for name in SAVES:
+            for damage in DAMAGES:
+                cases.append(self.damaged_save(name, damage))
+        for reply in HostileServer.REPLIES:
+            cases.append(Case(f"network-{reply}", self.server.settings_for(reply),
+                              extra_seconds=SECONDS_OF_NETWORK,
+                              expect=self.server.judge(reply)))
+        return cases
+
+    def copy_sound_saves(self, data, config):
+        for name, text in self.sound_saves.items():
+            write_bytes(data / f"{name}.json", text)
+
+    def saves_whole(self, data):
+        faults = []
+        for path in data.glob("*.json"):
+            try:
+                json.loads(path.read_bytes())
+            except ValueError:
+                faults.append(f"{path.name} is not whole")
+        return faults
+
+    def save_with_a_million_keys(self, data, config):
+        self.copy_sound_saves(data, config)
+        save = json.loads(self.sound_saves["resources"])
+        save.update((f"k{index}", index) for index in range(MILLION))
+        write(data / "resources.json", json.dumps(save))
+
+    def damaged_save(self, name, damage):
+        text = self.sound_saves[name]
+        damaged = damage(json.loads(text))
+        if damaged is None:
+            return Case(f"{damage.__name__}-{name}", self.copy_sound_saves)
+        damaged_text = json.dumps(damaged, indent=2).encode()
+
+        def prepare(data, config):
+            self.copy_sound_saves(data, config)
+            write_bytes(data / f"{name}.json", damaged_text)
+
+        def expect(data):
+            kept = data / f"{name}.json.bad"
+            if not kept.exists():
+                kept = data / f"{name}.bad"
+            if read_bytes(kept) != damaged_text:
+                return [f"the damaged {name}.json was not kept byte for byte"]
+            return []
+
+        return Case(f"{damage.__name__.replace('_', '-')}-{name}", prepare, expect=expect)
+
+
+# Damage to a save's records: each gives the changed save, or None where the save has nothing to
+# change.
+
+def wrong_kind(save):
+    for record in save["items"]:
+        for key, value in record.items():
+            if key in ("id", "refId", "type"):
+                continue
+            if isinstance(value, bool) or isinstance(value, (int, float)):
+                record[key] = json.dumps(value)
+                return save
+            if isinstance(value, str):
+                record[key] = 7
+                return save
+    return None
+
+
+def duplicated_id(save):
+    items = save["items"]
+    copy = dict(items[-1], id=items[0]["id"])
+    items.append(copy)
+    return save
+
+
+def dangling_ref(save):
+    save["items"][0]["refId"] = "names.nothing"
+    return save
+
+
+def empty_ref(save):
+    save["items"][0]["refId"] = ""
+    return save
+
+
+DAMAGES = (wrong_kind, duplicated_id, dangling_ref, empty_ref)
+
+
+def many_keys(name):
+    def prepare(data, config):
+        folder = data if name == "preferences" else config
+        write(folder / f"{name}.json",
+              json.dumps({f"k{index}": index for index in range(MILLION)}))
+    return prepare
+
+
+def in_place_of(name, make):
+    def prepare(data, config):
+        folder = config if name == "settings" else data
+        path = folder / f"{name}.json"
+        if path.exists() or path.is_symlink():
+            path.unlink()
+        make(path)
+    return prepare
+
+
+class HostileServer:
+    """A server on the loopback address alone that answers the consent look-ups badly."""
+
+    REPLIES = ("hang", "drip", "flood", "escapes", "long-code", "to-file", "to-ftp", "to-gopher")
+    ESCAPES = "\x1b]0;owned\x07\x1b[2J\x9b31m\x7fde"
+
+    def __init__(self, scratch):
+        self.secret = Path(os.path.realpath(scratch)) / "secret.json"
+        write(self.secret, json.dumps({"country_code": "secret-country"}))
+        self.stop = threading.Event()
+        server = self
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            def do_GET(self):
+                server.answer(self)
+
+            def log_message(self, *arguments):
+                pass
+
+        self.httpd = ThreadingServer(("127.0.0.1", 0), Handler)
+        self.port = self.httpd.server_address[1]
+        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
+
+    def settings_for(self, reply):
+        address = f"http://127.0.0.1:{self.port}/{reply}"
+
+        def prepare(data, config):
+            write(config / "settings.json", json.dumps(
+                {"consent": {"geoIpAddress": address, "countryListAddress": address}}))
+        return prepare
+
+    def judge(self, reply):
+        def judge(data):
+            log = read(data.parent.parent / "log")
+            if "secret-country" in log:
+                return ["read a file that a redirect named"]
+            return []
+        return judge
+
+    def answer(self, request):
+        reply = request.path.strip("/").split("/")[0]
+        body = "de,fr" if request.path.endswith("/cmpregions") else None
+        if reply == "hang":
+            self.stop.wait(60)
+            return
+        if reply.startswith("to-"):
+            scheme = reply[3:]
+            target = {"file": f"file://{self.secret}", "ftp": "ftp://127.0.0.1:1/x",
+                      "gopher": "gopher://127.0.0.1:1/x"}[scheme]
+            request.send_response(302)
+            request.send_header("Location", target)
+            request.end_headers()
+            return
+        if reply == "escapes":
+            body = body or json.dumps({"country_code": self.ESCAPES}, ensure_ascii=False)
+        elif reply == "long-code":
+            body = body or json.dumps({"country_code": "\x1b[31m" * 20_000})
+        elif reply == "flood":
+            body = None
+        else:
+            body = body or json.dumps({"country_code": "de"})
+        request.send_response(200)
+        request.send_header("Content-Type", "application/json")
+        request.end_headers()
+        try:
+            if reply == "flood":
+                chunk = b"{" + b'"k": 1,' * 100_000
+                for _ in range(500):
+                    request.wfile.write(chunk)
+            elif reply == "drip":
+                for byte in body.encode():
+                    request.wfile.write(bytes([byte]))
+                    request.wfile.flush()
+                    time.sleep(1)
+            else:
+                request.wfile.write(body.encode())
+        except OSError:
+            pass
+
+
+class ThreadingServer(socketserver.ThreadingMixIn, http.server.HTTPServer):
+    daemon_threads = True
+
+
+def judge_log(log):
+    faults = []
+    if "Sanitizer" in log:
+        faults.append("a sanitizer reported a fault")
+    for line in log.splitlines():
+        if RAW_CONTROL.search(line):
+            faults.append(f"logged a raw control character: {line[:120]!r}")
+            break
+    for line in log.splitlines():
+        if len(line) > LONGEST_LOG_LINE and "Sanitizer" not in log:
+            faults.append(f"logged a line of {len(line)} characters: {line[:120]!r}")
+            break
+    return faults
+
+
+def judge_folder(data):
+    leftovers = [path.name for path in data.iterdir() if path.name.endswith(".tmp")]
+    return [f"left {', '.join(leftovers)} behind"] if leftovers else []
+
+
+def wait_or_kill(pid, kill=False):
+    if kill:
+        os.kill(pid, signal.SIGKILL)
+    deadline = time.monotonic() + SECONDS_TO_CLOSE
+    while time.monotonic() < deadline:
+        done, status, usage = os.wait4(pid, os.WNOHANG)
+        if done:
+            return status, usage
+        time.sleep(0.05)
+    return None, None
+
+
+def resident_mb(pid):
+    try:
+        for line in Path(f"/proc/{pid}/status").read_text().splitlines():
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1]) // 1024
+    except (OSError, ValueError):
+        pass
+    return 0
+
+
+def describe(status):
+    if os.WIFSIGNALED(status):
+        return f"signal {signal.Signals(os.WTERMSIG(status)).name}"
+    return str(os.WEXITSTATUS(status))
+
+
+def read(path):
+    return read_bytes(path).decode(errors="replace")
+
+
+def read_bytes(path):
+    try:
+        return Path(path).read_bytes()
+    except OSError:
+        return b""
+
+
+def write(path, text):
+    write_bytes(path, text.encode())
+
+
+def write_bytes(path, data):
+    Path(path).write_bytes(data)
+
