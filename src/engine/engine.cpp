@@ -83,7 +83,7 @@ void Engine::Run() {
 
     const double now = SystemClock::Steady();
     RunFrame(static_cast<float>(now - std::exchange(lastFrame, now)));
-    if (_targetFrameRate <= 0) continue;
+    if (_targetFrameRate <= 0 || _isHurried) continue;
 
     // Keeps to the beat, but does not hurry to make up for a slow frame.
     const double finished = SystemClock::Steady();

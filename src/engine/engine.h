@@ -50,6 +50,10 @@ class Engine : public EngineOwned<Engine> {
   // Zero or less for no limit.
   int TargetFrameRate() const { return _targetFrameRate; }
   void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
+  // While loading, frames follow each other at once rather than keep to the target rate, since a
+  // wait that checks once a frame would otherwise cost a sixtieth of a second for nothing.
+  bool IsHurried() const { return _isHurried; }
+  void SetHurried(bool isHurried) { _isHurried = isHurried; }
 
   // Lets a test run frames quickly between the ones it looks at.
   void SetDrawing(bool isDrawing) { _isDrawing = isDrawing && _canDraw; }
@@ -60,6 +64,7 @@ class Engine : public EngineOwned<Engine> {
   void RunSystems(void (System::*hook)());
 
   int _targetFrameRate = 60;
+  bool _isHurried = false;
   bool _canDraw;
   bool _isDrawing;
 
