@@ -81,6 +81,7 @@ def main():
         "busiest_level": level + 1,
         "frame_floor_ms": floor_frame["median_ms"],
         "frame_median_ms": frame["median_ms"],
+        "frame_cpu_ms": frame["cpu_ms"],
         "frame_p99_ms": frame["p99_ms"],
         "step_floor_ms": floor_step["median_ms"],
         "step_ms": step["median_ms"],
@@ -88,6 +89,7 @@ def main():
         "step_400_cars_ms": many["median_ms"],
         "start_floor_ms": floor_start,
         "start_ms": start,
+        "cores": len(os.sched_getaffinity(0)),
     }.items():
         print(name, f"{round(value, 3):g}")
 
