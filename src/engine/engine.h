@@ -51,9 +51,11 @@ class Engine : public EngineOwned<Engine> {
   int TargetFrameRate() const { return _targetFrameRate; }
   void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
   // While loading, frames follow each other at once rather than keep to the target rate, since a
-  // wait that checks once a frame would otherwise cost a sixtieth of a second for nothing.
+  // wait that checks once a frame would otherwise cost a sixtieth of a second for nothing. After
+  // kMostHurriedSeconds the loading waits on something else, and frames keep to the rate again.
+  static constexpr double kMostHurriedSeconds = 2;
   bool IsHurried() const { return _isHurried; }
-  void SetHurried(bool isHurried) { _isHurried = isHurried; }
+  void SetHurried(bool isHurried);
 
   // Lets a test run frames quickly between the ones it looks at.
   void SetDrawing(bool isDrawing) { _isDrawing = isDrawing && _canDraw; }
@@ -65,6 +67,7 @@ class Engine : public EngineOwned<Engine> {
 
   int _targetFrameRate = 60;
   bool _isHurried = false;
+  double _hurriedSince = 0;
   bool _canDraw;
   bool _isDrawing;
 
