@@ -62,15 +62,20 @@ void MeasureFrames(int level) {
   GameHarness game(GameHarness::Start::Menu, kWithPictureAndSound);
   Engine::Current().SetDrawing(true);
 
+  // The main thread's own time leaves out its waits for the renderer's threads.
   Samples frames;
+  Samples mainThread;
   PlayLevel(game, level, [&] {
     frames.Time([&] {
-      game.Engine().RunFrames();
-      GameWindow::Current().Finish();
+      mainThread.Time<ThreadCpuClock>([&] {
+        game.Engine().RunFrames();
+        GameWindow::Current().Finish();
+      });
     });
   });
   Report("median_ms", frames.Median());
   Report("p99_ms", frames.Percentile(99));
+  Report("cpu_ms", mainThread.Median());
 }
 
 // A whole frame of exactly one step, without drawing, while the car drives.

@@ -82,6 +82,7 @@ def main():
         "busiest_level": level + 1,
         "frame_floor_ms": floor_frame["median_ms"],
         "frame_median_ms": frame["median_ms"],
+        "frame_cpu_ms": frame["cpu_ms"],
         "frame_p99_ms": frame["p99_ms"],
         "step_floor_ms": floor_step["median_ms"],
         "step_ms": step["median_ms"],
@@ -90,6 +91,7 @@ def main():
         "start_floor_ms": floor_start,
         "start_ms": start,
         "json_million_keys_ms": parsing["million_keys_ms"],
+        "cores": len(os.sched_getaffinity(0)),
     }.items():
         print(name, f"{round(value, 3):g}")
 

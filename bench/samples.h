@@ -1,6 +1,7 @@
 #pragma once
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -9,15 +10,29 @@
 
 namespace vantor {
 
+// The time that the calling thread has spent on a processor, leaving out its waits.
+struct ThreadCpuClock {
+  using duration = std::chrono::nanoseconds;
+  using rep = duration::rep;
+  using period = duration::period;
+  using time_point = std::chrono::time_point<ThreadCpuClock>;
+  static constexpr bool is_steady = true;
+
+  static time_point now() {
+    timespec spent{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+    return time_point(std::chrono::seconds(spent.tv_sec) + duration(spent.tv_nsec));
+  }
+};
+
 // The durations of many runs of one thing, in milliseconds.
 class Samples {
  public:
-  template <class Work>
+  template <class Clock = std::chrono::steady_clock, class Work>
   void Time(Work&& work) {
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = Clock::now();
     work();
-    const std::chrono::duration<double, std::milli> taken =
-        std::chrono::steady_clock::now() - start;
+    const std::chrono::duration<double, std::milli> taken = Clock::now() - start;
     _milliseconds.push_back(taken.count());
   }
 

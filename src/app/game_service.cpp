@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/engine.h"
 #include "engine/platform/platform.h"
 #include "integrations/ads/ads_service.h"
 #include "integrations/analytics/analytics_service.h"
@@ -14,6 +15,21 @@
 #include "services/saves/data_service.h"
 
 namespace vantor {
+
+namespace {
+
+// Once the terms are settled nobody waits on the player, so the loading runs at full speed.
+class Hurry {
+ public:
+  Hurry() { Engine::Current().SetHurried(true); }
+  Hurry(const Hurry&) = delete;
+  Hurry& operator=(const Hurry&) = delete;
+  ~Hurry() {
+    if (Engine::Exists()) Engine::Current().SetHurried(false);
+  }
+};
+
+}  // namespace
 
 GameService::GameService(DataService& dataService, WindowsService& windowsService,
                          PlayerService& playerService, Integrations& integrations)
@@ -42,6 +58,7 @@ Task<bool> GameService::GetUserPolicyConsentAsync() {
 }
 
 Task<> GameService::InitializeAndEnterGameAsync(bool hasConsent) {
+  const Hurry hurry;
   Log("Start initialize sdk and enter game");
   co_await _integrations.UserIdentifier().Initialize();
   co_await WaitUntil([this] { return _dataService.LoadingComplete(); });

@@ -83,13 +83,19 @@ void Engine::Run() {
 
     const double now = SystemClock::Steady();
     RunFrame(static_cast<float>(now - std::exchange(lastFrame, now)));
+    const double finished = SystemClock::Steady();
     if (_targetFrameRate <= 0) continue;
+    if (_isHurried && finished - _hurriedSince < kMostHurriedSeconds) continue;
 
     // Keeps to the beat, but does not hurry to make up for a slow frame.
-    const double finished = SystemClock::Steady();
     nextFrame = std::max(nextFrame + 1.0 / _targetFrameRate, finished);
     SystemClock::Sleep(nextFrame - finished);
   }
+}
+
+void Engine::SetHurried(bool isHurried) {
+  if (isHurried && !_isHurried) _hurriedSince = SystemClock::Steady();
+  _isHurried = isHurried;
 }
 
 void Engine::RunFrame(float elapsed) {

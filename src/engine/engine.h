@@ -50,6 +50,12 @@ class Engine : public EngineOwned<Engine> {
   // Zero or less for no limit.
   int TargetFrameRate() const { return _targetFrameRate; }
   void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
+  // While loading, frames follow each other at once rather than keep to the target rate, since a
+  // wait that checks once a frame would otherwise cost a sixtieth of a second for nothing. After
+  // kMostHurriedSeconds the loading waits on something else, and frames keep to the rate again.
+  static constexpr double kMostHurriedSeconds = 2;
+  bool IsHurried() const { return _isHurried; }
+  void SetHurried(bool isHurried);
 
   // Lets a test run frames quickly between the ones it looks at.
   void SetDrawing(bool isDrawing) { _isDrawing = isDrawing && _canDraw; }
@@ -60,6 +66,8 @@ class Engine : public EngineOwned<Engine> {
   void RunSystems(void (System::*hook)());
 
   int _targetFrameRate = 60;
+  bool _isHurried = false;
+  double _hurriedSince = 0;
   bool _canDraw;
   bool _isDrawing;
 

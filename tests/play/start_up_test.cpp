@@ -2,6 +2,9 @@
 
 #include "data/values/data_bool.h"
 #include "engine/core/static_slot.h"
+#include "engine/core/task.h"
+#include "engine/core/wait.h"
+#include "engine/engine.h"
 #include "engine/platform/platform.h"
 #include "support/app/game_harness.h"
 #include "ui/windows/window_presenter.h"
@@ -40,6 +43,29 @@ TEST(StartUpTest, NothingStartsUntilTheTermsAreAccepted) {
   EXPECT_THAT(Milestones(game), testing::IsSupersetOf({"02_game_loaded", "03_gameplay_started"}));
 }
 
+// Counts the frames that run hurried.
+Task<> CountHurriedFrames(int* count) {
+  for (;;) {
+    if (Engine::Current().IsHurried()) ++*count;
+    co_await NextFrame();
+  }
+}
+
+TEST(StartUpTest, FramesHurryFromTheAcceptedTermsToTheMenu) {
+  GameHarness game(Start::Launched);
+  int hurried = 0;
+  TaskScope tasks;
+  tasks.Run(CountHurriedFrames(&hurried));
+  game.WaitFor("TermsPopup");
+  game.Engine().RunSeconds(1);
+  EXPECT_EQ(hurried, 0);
+
+  game.Tap("TermsPopup/Accept");
+  game.WaitForPage(Page::Base);
+  EXPECT_GT(hurried, 0);
+  EXPECT_FALSE(Engine::Current().IsHurried());
+}
+
 TEST(StartUpTest, WithoutConsentTheAnswerIsPassedOnAndTheGameStaysOnTheLoadingScreen) {
   GameHarness game(Start::Stopped);
   game.Launch();
@@ -51,6 +77,7 @@ TEST(StartUpTest, WithoutConsentTheAnswerIsPassedOnAndTheGameStaysOnTheLoadingSc
   EXPECT_EQ(game.Engine().Logged().Count(
                 "[GameService][Linux] - Initialization aborted. No user consent"),
             1);
+  EXPECT_FALSE(Engine::Current().IsHurried());
   EXPECT_EQ(game.Calls().Of("mediation", "SetHasUserConsent").size(), 1);
   EXPECT_THAT(game.Calls().Of("mediation", "Initialize"), IsEmpty());
   EXPECT_THAT(game.Calls().Of("productAnalytics", "Activate"), IsEmpty());

@@ -3,14 +3,50 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
 
 #include "engine/core/errors.h"
 #include "engine/core/ref.h"
 
 namespace vantor {
 
+namespace {
+
+// Keeps lifeline states side by side rather than scattered over the heap, since every frame
+// checks thousands of them. It is never destroyed, as Refs in static storage end after it would.
+template <class State>
+class StatePool {
+ public:
+  static StatePool& Get() {
+    static StatePool& pool = *new StatePool;
+    return pool;
+  }
+
+  State* Take() {
+    if (_free.empty()) {
+      auto& chunk = _chunks.emplace_back(std::make_unique<State[]>(kChunk));
+      for (size_t i = kChunk; i > 0; --i) _free.push_back(&chunk[i - 1]);
+    }
+    State* state = _free.back();
+    _free.pop_back();
+    return new (state) State;
+  }
+
+  void Give(State* state) { _free.push_back(state); }
+
+ private:
+  static constexpr size_t kChunk = 1024;
+
+  std::vector<std::unique_ptr<State[]>> _chunks;
+  std::vector<State*> _free;
+};
+
+}  // namespace
+
 void Lifeline::Release() {
-  if (--_state->holders == 0) delete _state;
+  if (--_state->holders == 0) StatePool<State>::Get().Give(_state);
 }
 
 Object::~Object() {
@@ -20,7 +56,7 @@ Object::~Object() {
 std::string Object::ToString() const { return TypeName(typeid(*this)); }
 
 const Lifeline& Object::Life() const {
-  if (!_life._state) _life._state = new Lifeline::State;
+  if (!_life._state) _life._state = StatePool<Lifeline::State>::Get().Take();
   return _life;
 }
 

@@ -27,7 +27,12 @@ Pixel Pixel::From(Color color) {
 
 Color Pixel::ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
 
-Pixel Pixel::Premultiplied() const { return {Scaled(r, a), Scaled(g, a), Scaled(b, a), a}; }
+// Most pixels of a picture are opaque or clear, and the scaling costs more than the test.
+Pixel Pixel::Premultiplied() const {
+  if (a == 255) return *this;
+  if (a == 0) return {};
+  return {Scaled(r, a), Scaled(g, a), Scaled(b, a), a};
+}
 
 Bitmap::Bitmap(glm::ivec2 size, Pixel fill) : size(size) {
   if (size.x < 0 || size.y < 0) throw ArgumentError("A bitmap cannot have a negative size");
@@ -65,10 +70,11 @@ size_t Bitmap::IndexOf(int x, int y) const {
   return static_cast<size_t>(y) * size.x + x;
 }
 
-Bitmap Bitmap::Premultiplied() const {
-  Bitmap result = *this;
-  for (Pixel& pixel : result.pixels) pixel = pixel.Premultiplied();
-  return result;
+Bitmap Bitmap::Premultiplied() const& { return Bitmap(*this).Premultiplied(); }
+
+Bitmap Bitmap::Premultiplied() && {
+  for (Pixel& pixel : pixels) pixel = pixel.Premultiplied();
+  return std::move(*this);
 }
 
 Bitmap Bitmap::Halved() const {

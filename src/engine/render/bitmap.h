@@ -40,7 +40,8 @@ struct Bitmap {
   const Pixel& At(int x, int y) const { return pixels[IndexOf(x, y)]; }
   size_t IndexOf(int x, int y) const;
 
-  Bitmap Premultiplied() const;
+  Bitmap Premultiplied() const&;
+  Bitmap Premultiplied() &&;
   // Half as wide and high, each pixel the mean of four.
   Bitmap Halved() const;
 

@@ -4,10 +4,12 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/platform/files.h"
 #include "engine/platform/http_request.h"
+#include "engine/platform/system_clock.h"
 #include "engine/platform/uuid.h"
 #include "support/engine_harness.h"
 #include "support/loopback_server.h"
@@ -259,6 +261,35 @@ TEST(Platform, QuitEndsTheFrameLoopAfterTheFrame) {
   tasks.Run(QuitInFrame(3));
   Engine::Current().Run();
   EXPECT_EQ(Time::Frame() - before, 3);
+}
+
+// Notes when each frame begins, and ends the frame loop once the real clock has run that long.
+Task<> NoteFramesFor(double seconds, std::vector<double>* starts) {
+  const double end = SystemClock::Steady() + seconds;
+  while (SystemClock::Steady() < end) {
+    starts->push_back(SystemClock::Steady());
+    co_await NextFrame();
+  }
+  Platform::Current().Quit();
+}
+
+TEST(Platform, HurriedFramesFollowEachOtherAtOnceButNotForLong) {
+  const EngineHarness engine;
+  std::vector<double> starts;
+  TaskScope tasks;
+  tasks.Run(NoteFramesFor(Engine::kMostHurriedSeconds + 0.5, &starts));
+  Engine::Current().SetHurried(true);
+  Engine::Current().Run();
+
+  const auto framesBetween = [&](double from, double to) {
+    return std::ranges::count_if(starts, [&](double start) {
+      return start - starts.front() >= from && start - starts.front() < to;
+    });
+  };
+  // Kept to 60 a second, half a second would hold 30 frames.
+  EXPECT_GT(framesBetween(0, 0.5), 60);
+  EXPECT_LE(framesBetween(Engine::kMostHurriedSeconds + 0.1, Engine::kMostHurriedSeconds + 0.5),
+            25);
 }
 
 TEST(InputCapture, HidesPointersAndKeysFromTheGame) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/content.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
@@ -41,6 +42,22 @@ TEST(RenderAssets, AFaultyFileIsNamedAndAMissingOneIsEmpty) {
               ThrowsMessage<ContentError>(HasSubstr("Chrome")));
   EXPECT_FALSE(Content::Load<Mesh>("nothing"));
   EXPECT_FALSE(Content::Load<Texture>("nothing"));
+}
+
+TEST(RenderAssets, PremultiplyingScalesEachChannelByAlphaRoundedToTheNearest) {
+  for (int alpha = 0; alpha < 256; ++alpha) {
+    for (const int channel : {0, 1, 127, 128, 254, 255}) {
+      const auto a = static_cast<uint8_t>(alpha);
+      const auto c = static_cast<uint8_t>(channel);
+      const auto scaled = static_cast<uint8_t>((channel * alpha + 127) / 255);
+      ASSERT_EQ((Pixel{c, c, c, a}.Premultiplied()), (Pixel{scaled, scaled, scaled, a}))
+          << channel << " at alpha " << alpha;
+    }
+  }
+  Bitmap bitmap({2, 1}, {200, 100, 50, 255});
+  bitmap.At(1, 0) = {200, 100, 50, 51};
+  EXPECT_THAT(bitmap.Premultiplied().pixels,
+              testing::ElementsAre(Pixel{200, 100, 50, 255}, Pixel{40, 20, 10, 51}));
 }
 
 }  // namespace
