@@ -95,5 +95,10 @@ def main():
     }.items():
         print(name, f"{round(value, 3):g}")
 
+    # How long the danger ahead is in view, past the interface, before the car must brake: the
+    # least over every level, at which level and metre, and whether it was crossing traffic.
+    for name, value in figures("bench_sight").items():
+        print(name, f"{round(value, 3):g}")
+
 
 main()
