@@ -68,7 +68,6 @@ def main():
     floor_step, step = side_by_side(("bench_floors", "step"), ("bench_game", "steps", level))
     few, many = side_by_side(("bench_game", "traffic", 40), ("bench_game", "traffic", 400))
     floor_start, start = start_times()
-    fair = figures("bench_fair")
 
     for name, value in {
         "frame_median_ratio": frame["median_ms"] / floor_frame["median_ms"],
@@ -76,8 +75,6 @@ def main():
         "step_ratio": step["median_ms"] / floor_step["median_ms"],
         "scale_ratio": many["median_ms"] / few["median_ms"],
         "start_ratio": start / floor_start,
-        "fair_levels": fair["fair_levels"],
-        "fair_attempts_most": fair["fair_attempts_most"],
         "memory_mb": survey["peak_mb"] - floor_frame["peak_mb"],
         "draw_calls": survey["draw_calls"],
         "triangles": survey["triangles"],
@@ -92,6 +89,11 @@ def main():
         "start_floor_ms": floor_start,
         "start_ms": start,
     }.items():
+        print(name, f"{round(value, 3):g}")
+
+    # The levels that a driver who sees only the screen wins from the start within three attempts,
+    # and the most attempts that any level took.
+    for name, value in figures("bench_fair").items():
         print(name, f"{round(value, 3):g}")
 
 
