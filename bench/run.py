@@ -91,6 +91,11 @@ def main():
     }.items():
         print(name, f"{round(value, 3):g}")
 
+    # How long the danger ahead is in view, past the interface, before the car must brake: the
+    # least over every level, at which level and metre, and whether it was crossing traffic.
+    for name, value in figures("bench_sight").items():
+        print(name, f"{round(value, 3):g}")
+
     # The levels that a driver who sees only the screen wins from the start within three attempts,
     # and the most attempts that any level took.
     for name, value in figures("bench_fair").items():
