@@ -9,9 +9,8 @@ namespace {
 
 constexpr int kAttempts = 3;
 
-// A level with crossings, one with trains, one with a pursuit, one with a jump, and a busy one late
-// on, each won from the start by a driver who sees only the screen. bench_fair drives every level.
-class FairDriving : public testing::TestWithParam<int> {
+// The road under the race's display and the banner, with a driver who sees only what they leave.
+class FairDriving : public testing::Test {
  protected:
   ~FairDriving() override { EXPECT_THAT(_engine.Logged().Errors(), testing::IsEmpty()); }
 
@@ -20,12 +19,27 @@ class FairDriving : public testing::TestWithParam<int> {
   FairDriver _driver{_road, _engine};
 };
 
-TEST_P(FairDriving, WinsFromTheStartWithinThreeAttempts) {
+TEST_F(FairDriving, SeesNothingUnderTheRaceDisplayOrTheBanner) {
+  const auto covers = [&](float y) {
+    return std::ranges::any_of(_driver.Sight().Covers(), [&](const Rect& cover) {
+      return cover.Contains({270, y});
+    });
+  };
+  EXPECT_TRUE(covers(850)) << "the level's progress";
+  EXPECT_TRUE(covers(30)) << "the banner";
+  EXPECT_FALSE(covers(480));
+}
+
+// A level with crossings, one with trains, one with a pursuit, one with a jump, and a busy one late
+// on. bench_fair drives every level.
+class FairDrivingLevel : public FairDriving, public testing::WithParamInterface<int> {};
+
+TEST_P(FairDrivingLevel, WinsFromTheStartWithinThreeAttempts) {
   _road.LoadLevel(GetParam());
   EXPECT_LE(_driver.AttemptsToWin(_road, _engine, kAttempts), kAttempts);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, FairDriving, testing::Values(2, 4, 5, 6, 21),
+INSTANTIATE_TEST_SUITE_P(Shipped, FairDrivingLevel, testing::Values(2, 4, 5, 6, 21),
                          testing::PrintToStringParamName());
 
 }  // namespace

@@ -18,6 +18,8 @@ class FairDriver : public TestDriver {
   // Lays the race's display over the road's picture, and looks past it.
   FairDriver(RoadHarness& road, EngineHarness& engine);
 
+  const ScreenSight& Sight() const { return _sight; }
+
   // Drives the loaded level from the start until it is won, each attempt on a seed of its own.
   // Gives the number of the winning attempt, or one more than the most.
   int AttemptsToWin(RoadHarness& road, EngineHarness& engine, int most);
