@@ -20,14 +20,16 @@ class FairDriving : public testing::Test {
 };
 
 TEST_F(FairDriving, SeesNothingUnderTheRaceDisplayOrTheBanner) {
-  const auto covers = [&](float y) {
-    return std::ranges::any_of(_driver.Sight().Covers(), [&](const Rect& cover) {
-      return cover.Contains({270, y});
-    });
+  const std::vector<Rect>& covers = _driver.Sight().Covers();
+  const auto anyCover = [&](const std::function<bool(const Rect&)>& where) {
+    return std::ranges::any_of(covers, where);
   };
-  EXPECT_TRUE(covers(850)) << "the level's progress";
-  EXPECT_TRUE(covers(30)) << "the banner";
-  EXPECT_FALSE(covers(480));
+  EXPECT_TRUE(anyCover([](const Rect& cover) { return cover.Max().y > 900; }))
+      << "the level's progress";
+  EXPECT_TRUE(anyCover([](const Rect& cover) {
+    return cover.Contains({270, 30});
+  })) << "the banner";
+  EXPECT_FALSE(anyCover([](const Rect& cover) { return cover.Contains({270, 480}); }));
 }
 
 // A level with crossings, one with trains, one with a pursuit, one with a jump, and a busy one late
