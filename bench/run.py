@@ -100,5 +100,10 @@ def main():
     for name, value in figures("bench_sight").items():
         print(name, f"{round(value, 3):g}")
 
+    # The levels that a driver who sees only the screen wins from the start within three attempts,
+    # and the most attempts that any level took.
+    for name, value in figures("bench_fair").items():
+        print(name, f"{round(value, 3):g}")
+
 
 main()

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "data/levels/data_levels.h"
-#include "engine/core/random.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/scene.h"
@@ -44,13 +43,7 @@ class AllLevels : public testing::Test {
   explicit AllLevels(const HarnessOptions& options = {}) : _engine(options) {}
   ~AllLevels() override { EXPECT_THAT(_engine.Logged().Errors(), testing::IsEmpty()); }
 
-  // The seed also decides for how long traffic has been running when the player sets off.
-  void StartRun(uint64_t seed) {
-    Random::Global().Seed(seed);
-    _road.Restart();
-    _engine.RunSeconds(0.5f + 1.3f * static_cast<float>(seed % 4));
-    _road.Start();
-  }
+  void StartRun(uint64_t seed) { _road.StartAfresh(seed); }
 
   bool WinsByHolding() {
     const size_t stops = _road.Stops().size();

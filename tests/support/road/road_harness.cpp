@@ -5,6 +5,7 @@
 #include "audio/sound_nodes_service.h"
 #include "audio/sounds_service.h"
 #include "audio/table/sounds.h"
+#include "engine/core/random.h"
 #include "engine/render/light.h"
 #include "foundations/statics/coroutines.h"
 #include "foundations/update_service.h"
@@ -123,6 +124,13 @@ void RoadHarness::Restart() {
   Services().player.Restart(Levels().Level());
   Levels().ResetLevel(false);
   WaitForLevel();
+}
+
+void RoadHarness::StartAfresh(uint64_t seed) {
+  Random::Global().Seed(seed);
+  Restart();
+  _engine.RunSeconds(0.5f + 1.3f * static_cast<float>(seed % 4));
+  Start();
 }
 
 void RoadHarness::UseCar(std::string_view name, int upgrades) {

@@ -35,6 +35,9 @@ class RoadHarness {
   void UseCar(std::string_view name, int upgrades = 0);
 
   void Start() { GameLoop().GameStart(); }
+  // Restarts with the draws seeded, lets the traffic run for a while that the seed decides, as it
+  // does while a player looks at the menu, and starts.
+  void StartAfresh(uint64_t seed);
   void Revive();
   // Leaves the finger to the driver until the run stops.
   Outcome Drive() { return Driver().Drive(_engine); }

@@ -1,18 +1,19 @@
 #include "support/road/road_survey.h"
 
-#include "data/stats/settings.h"
-#include "engine/physics/physics.h"
+#include "engine/content/content.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "road/layers.h"
 #include "road/level/level_vantor.h"
+#include "road/pursuit/chaser.h"
 #include "road/spawners/spawn_vantor.h"
 #include "road/spawners/train_spawner.h"
+#include "road/vehicles/configs/chaser_movement_config.h"
+#include "road/vehicles/configs/vehicles_configs_provider.h"
 #include "road/vehicles/vehicle_vantor.h"
-#include "road/ways/way.h"
-#include "road/ways/waypoint.h"
+#include "road/vehicles/vehicle_vantor_presenter.h"
 
 namespace vantor {
 
@@ -22,17 +23,12 @@ namespace {
 constexpr Vec2 kCarSize{2.7f, 1.05f};
 constexpr Vec2 kTrainSize{13, 1.35f};
 
-constexpr int kJumpRunUp = 28;
-constexpr int kJumpLanding = 14;
+// A pursuer further behind than this is no reason to hurry.
+constexpr float kPursuitRange = 30;
 
 }  // namespace
 
-Footprint RoadSurvey::Traffic::After(float seconds) const {
-  return track ? track->At(distance + speed * seconds, now.halfLength, now.halfWidth) : now;
-}
-
-RoadSurvey::RoadSurvey(const LevelVantor& level)
-    : _road(*level.PlayerWay()), _metres(CeilToInt(_road.Length()) + 1) {
+RoadSurvey::RoadSurvey(const LevelVantor& level) : _level(level), _road(*level.PlayerWay()) {
   for (const auto& cars : level.Spawners()) {
     _flows.push_back({Track(*cars->Way()), cars->Speed()->Max() * kTraction});
   }
@@ -41,9 +37,7 @@ RoadSurvey::RoadSurvey(const LevelVantor& level)
                       trains->CycleDelay(), Time::Now()});
   }
 
-  MarkZones(*level.PlayerWay());
   for (const Flow& flow : _flows) MarkCrossings(flow);
-  MarkJumps();
 }
 
 Footprint RoadSurvey::FootprintOf(const VehicleVantor& vehicle) {
@@ -54,11 +48,7 @@ Footprint RoadSurvey::FootprintOf(const VehicleVantor& vehicle) {
   return {Flat(node.Position()), glm::normalize(Flat(node.Forward())), reach.z, reach.x};
 }
 
-const RoadSurvey::Metre& RoadSurvey::At(float distance) const {
-  return _metres[Clamp<int>(RoundToInt(distance), 0, _metres.size() - 1)];
-}
-
-std::vector<RoadSurvey::Traffic> RoadSurvey::Observe() {
+std::vector<Outlook::Traffic> RoadSurvey::Observe() {
   std::vector<Traffic> seen;
   for (const auto& vehicle : Scene::Root().GetComponentsInChildren<VehicleVantor>()) {
     const Node& node = vehicle->GetNode();
@@ -81,42 +71,29 @@ std::vector<RoadSurvey::Traffic> RoadSurvey::Observe() {
   for (const Flow& flow : _flows) {
     const auto empty = static_cast<float>(Time::Now() - flow.lastSeen);
     if (!flow.isRailway || empty == 0 || empty > flow.pause + 0.2f) continue;
-    seen.push_back({&flow.track, (empty - flow.pause) * flow.speed, flow.speed,
-                    flow.track.At(0, kTrainSize.x, kTrainSize.y)});
+    seen.push_back({.track = &flow.track,
+                    .distance = (empty - flow.pause) * flow.speed,
+                    .speed = flow.speed,
+                    .now = flow.track.At(0, kTrainSize.x, kTrainSize.y)});
   }
   return seen;
 }
 
-void RoadSurvey::MarkZones(Way& way) {
-  for (int i = 1; i < way.Count(); ++i) {
-    const Waypoint& waypoint = *way.At(i);
-    if (!waypoint.CheckOnChange()) continue;
-    // A waypoint's limit holds while it is the one ahead.
-    const int from = std::max(RoundToInt(_road.DistanceOfWaypoint(i - 1) - waypoint.Radius()), 0);
-    const int to = RoundToInt(_road.DistanceOfWaypoint(i) - waypoint.Radius());
-    for (int metre = from; metre < to; ++metre) {
-      _metres[metre].speedLimit = waypoint.Settings()->Get(SettingName::Speed)->Current();
-    }
+float RoadSurvey::SpeedOfPursuit(VehicleVantorPresenter& car) const {
+  for (const Ref<Chaser>& chaser : _level.Chasers()) {
+    const float gap = glm::distance(chaser->GetNode().Position(), car.GetNode().Position());
+    if (gap > kPursuitRange || glm::length(chaser->Rigidbody()->Velocity()) < 1) continue;
+    const auto configs = Content::Load<VehiclesConfigsProvider>("Configs/VehiclesConfigsProvider");
+    return car.Speed().Max() * configs->ChaserMovementConfig()->MaxChasingTargetSpeedMultiplier();
   }
+  return 0;
 }
 
 void RoadSurvey::MarkCrossings(const Flow& flow) {
-  for (int metre = 0; metre < std::ssize(_metres); ++metre) {
-    const Footprint car = _road.At(static_cast<float>(metre), kCarSize.x, kCarSize.y);
-    const Footprint lane = flow.track.At(flow.track.Locate(car.center), kCarSize.x, kTrainSize.y);
-    const bool isAcross = std::abs(glm::dot(car.heading, lane.heading)) < 0.7f;
-    if (isAcross && car.Overlaps(lane)) _metres[metre].isCrossing = true;
-  }
-}
-
-void RoadSurvey::MarkJumps() {
-  const int count = static_cast<int>(_metres.size());
-  for (int metre = 0; metre < count; ++metre) {
-    const Vec2 point = _road.At(static_cast<float>(metre)).center;
-    if (Physics::Raycast({{point.x, 5, point.y}, -kUp}, 5.5f, Mask::BridgeAndDefault())) continue;
-    for (int i = std::max(metre - kJumpRunUp, 0); i < std::min(metre + kJumpLanding, count); ++i) {
-      _metres[i].isJump = true;
-    }
+  const Track& line = _road.Line();
+  for (float metre = 0; metre <= line.Length(); ++metre) {
+    const Vec2 car = line.At(metre).center;
+    _road.MarkCrossing(flow.track.At(flow.track.Locate(car), kCarSize.x, kTrainSize.y));
   }
 }
 

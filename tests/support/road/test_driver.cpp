@@ -5,14 +5,9 @@
 
 #include "data/cars/data_unit_vantor.h"
 #include "data/stats/settings.h"
-#include "engine/content/content.h"
-#include "engine/physics/rigid_body.h"
 #include "road/level/level_vantor.h"
 #include "road/level/levels_service.h"
 #include "road/player/player_service.h"
-#include "road/pursuit/chaser.h"
-#include "road/vehicles/configs/chaser_movement_config.h"
-#include "road/vehicles/configs/vehicles_configs_provider.h"
 #include "road/vehicles/vehicle_vantor.h"
 #include "road/vehicles/vehicle_vantor_presenter.h"
 #include "services/game_loop_service.h"
@@ -33,8 +28,6 @@ constexpr float kReachSlack = 10;
 // After this many seconds without headway, the driver accepts a narrower gap.
 constexpr float kPatience = 3;
 constexpr float kHeadway = 12;
-// A pursuer further behind than this is no reason to hurry.
-constexpr float kPursuitRange = 30;
 
 // How careful a plan has to be. The driver takes the first of these that allows one.
 struct Care {
@@ -55,7 +48,7 @@ struct Motion {
 };
 
 struct Situation {
-  const RoadSurvey& survey;
+  const PlayerRoad& road;
   Footprint car;
   // Where the other vehicles near the road are, at each step from now.
   std::vector<std::vector<Footprint>> traffic;
@@ -84,7 +77,7 @@ class Planner {
 
  private:
   bool Search(Motion motion) {
-    if (motion.distance > _situation.survey.Road().Length()) _steps.resize(kHorizon, true);
+    if (motion.distance > _situation.road.Length()) _steps.resize(kHorizon, true);
     if (_steps.size() > _longest.size()) _longest = _steps;
     const int step = static_cast<int>(_steps.size());
     if (step == kHorizon) return true;
@@ -103,7 +96,7 @@ class Planner {
   }
 
   bool MustHold(Motion motion) const {
-    const RoadSurvey::Metre& road = _situation.survey.At(motion.distance);
+    const PlayerRoad::Metre& road = _situation.road.At(motion.distance);
     const bool wouldBeCaught =
         _situation.pursuitSpeed > 0 && Advance(motion, false).speed < _situation.pursuitSpeed;
     return road.isJump || (road.isCrossing && !_care.mayBrakeOnCrossings) ||
@@ -111,7 +104,7 @@ class Planner {
   }
 
   Motion Advance(Motion motion, bool hold) const {
-    const float limit = _situation.survey.At(motion.distance).speedLimit;
+    const float limit = _situation.road.At(motion.distance).speedLimit;
     const float change = (hold ? _situation.acceleration : -_situation.braking) * kStep;
     const float speed = Clamp(motion.speed + change, 0.0f, limit > 0 ? limit : _situation.topSpeed);
     return {motion.distance + (motion.speed + speed) / 2 * RoadSurvey::kTraction * kStep, speed};
@@ -125,8 +118,8 @@ class Planner {
 
   bool IsHit(Motion motion, int step) const {
     const Footprint car =
-        _situation.survey.Road().At(motion.distance, _situation.car.halfLength + _care.margin,
-                                    _situation.car.halfWidth + _care.margin * 0.6f);
+        _situation.road.Line().At(motion.distance, _situation.car.halfLength + _care.margin,
+                                  _situation.car.halfWidth + _care.margin * 0.6f);
     return std::ranges::any_of(_situation.traffic[step],
                                [&](const Footprint& other) { return car.Overlaps(other); });
   }
@@ -139,9 +132,9 @@ class Planner {
   Plan _longest;
 };
 
-std::vector<std::vector<Footprint>> Forecast(RoadSurvey& survey, Vec2 car, float range) {
+std::vector<std::vector<Footprint>> Forecast(Outlook& outlook, Vec2 car, float range) {
   std::vector<std::vector<Footprint>> forecast(kHorizon + 1);
-  for (const RoadSurvey::Traffic& other : survey.Observe()) {
+  for (const Outlook::Traffic& other : outlook.Observe()) {
     for (int step = 0; step <= kHorizon; ++step) {
       const float seconds = static_cast<float>(step) * kStep;
       Footprint place = other.After(seconds);
@@ -167,12 +160,14 @@ TestDriver::TestDriver(PlayerService& player, LevelsService& levels, DataService
 TestDriver::~TestDriver() = default;
 
 void TestDriver::Steer() {
-  if (!_levels.Level() || !_player.IsPlayerReady() || !Time::HasReached(_nextDecision)) return;
-  _nextDecision = Time::Now() + kStep - EngineHarness::kFrame / 2;
+  if (!_levels.Level() || !_player.IsPlayerReady()) return;
   if (_surveyed != _levels.Level()) {
     _surveyed = _levels.Level();
-    _survey = std::make_unique<RoadSurvey>(*_surveyed);
+    _outlook = LookAt(*_surveyed);
   }
+  _outlook->Watch();
+  if (!Time::HasReached(_nextDecision)) return;
+  _nextDecision = Time::Now() + kStep - EngineHarness::kFrame / 2;
 
   _pending.resize(RoundToInt(_options.reactionDelay / kStep), _isHolding);
   _pending.push_back(Decide());
@@ -210,16 +205,16 @@ bool TestDriver::Decide() {
   VehicleVantorPresenter& car = *_player.Player();
   const Vec2 position = Flat(car.GetNode().Position());
   const float topSpeed = _data.CurrentUnit()->Settings()->Get(SettingName::Speed)->Current();
-  const float distance = _survey->Road().Locate(position);
+  const float distance = _outlook->Road().Line().Locate(position);
   const Situation situation{
-      .survey = *_survey,
+      .road = _outlook->Road(),
       .car = RoadSurvey::FootprintOf(*car.View()),
-      .traffic = Forecast(*_survey, position, std::max(topSpeed, kFastestZone)),
+      .traffic = Forecast(*_outlook, position, std::max(topSpeed, kFastestZone)),
       .decided = _pending,
       .topSpeed = topSpeed,
       .acceleration = car.Acceleration(),
       .braking = car.Reduction(),
-      .pursuitSpeed = SpeedOfPursuit(),
+      .pursuitSpeed = _outlook->SpeedOfPursuit(car),
   };
 
   const float speed = car.Speed().Current();
@@ -246,16 +241,8 @@ int TestDriver::Impatience(float distance) {
   return std::min(FloorToInt((Time::Now() - _headwayTime) / kPatience), 3);
 }
 
-// The speed below which a pursuer gains on the car; 0 when none is near.
-float TestDriver::SpeedOfPursuit() const {
-  VehicleVantorPresenter& car = *_player.Player();
-  for (const Ref<Chaser>& chaser : _surveyed->Chasers()) {
-    const float gap = glm::distance(chaser->GetNode().Position(), car.GetNode().Position());
-    if (gap > kPursuitRange || glm::length(chaser->Rigidbody()->Velocity()) < 1) continue;
-    const auto configs = Content::Load<VehiclesConfigsProvider>("Configs/VehiclesConfigsProvider");
-    return car.Speed().Max() * configs->ChaserMovementConfig()->MaxChasingTargetSpeedMultiplier();
-  }
-  return 0;
+std::unique_ptr<Outlook> TestDriver::LookAt(const LevelVantor& level) {
+  return std::make_unique<RoadSurvey>(level);
 }
 
 void TestDriver::SetHolding(bool isHolding) {

@@ -17,7 +17,7 @@ class GameLoopService;
 class LevelVantor;
 class LevelsService;
 class PlayerService;
-class RoadSurvey;
+class Outlook;
 
 struct DriverOptions {
   // The seconds between deciding and doing.
@@ -35,7 +35,7 @@ class TestDriver {
 
   TestDriver(PlayerService& player, LevelsService& levels, DataService& data,
              GameLoopService& gameLoop, const DriverOptions& options = {});
-  ~TestDriver();
+  virtual ~TestDriver();
 
   // Call it once before each frame of a run.
   void Steer();
@@ -47,10 +47,13 @@ class TestDriver {
   [[nodiscard]] bool DriveUntil(EngineHarness& engine, const std::function<bool()>& condition,
                                 float maxSeconds = 180);
 
+ protected:
+  // What the driver knows of a level as it sets off: here, the whole of it.
+  virtual std::unique_ptr<Outlook> LookAt(const LevelVantor& level);
+
  private:
   bool Decide();
   int Impatience(float distance);
-  float SpeedOfPursuit() const;
   void SetHolding(bool isHolding);
 
   PlayerService& _player;
@@ -59,7 +62,7 @@ class TestDriver {
   DriverOptions _options;
 
   Ref<LevelVantor> _surveyed;
-  std::unique_ptr<RoadSurvey> _survey;
+  std::unique_ptr<Outlook> _outlook;
   // Whether to hold, for each step from the last decision on.
   std::deque<bool> _plan;
   // Decided, but not yet done.

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vantor {
+
+// Lays the race's display and the banner over the picture, as a run shows them, for a sight to read
+// what they cover. The road's harness has no screens of its own.
+void ShowRaceInterface();
+
+}  // namespace vantor
