@@ -25,7 +25,7 @@ class LocalizationService : public Object, public ILocalizationService {
  public:
   LocalizationService(Ref<Localization> localization, std::shared_ptr<LocalizationConfig> config);
 
-  Language CurrentLanguage() const { return _language; }
+  Language CurrentLanguage() const override { return _language; }
   bool TryLocalize(std::string_view key, std::string& value) const override;
   void Dispose();
 

@@ -11,13 +11,33 @@ namespace {
 StaticSlot<ILocalizationService> localization;
 int32_t translateIndex = 1;
 
-std::string_view PluralSuffix(int32_t count) {
+std::string_view RussianPluralSuffix(int32_t count) {
   const int32_t lastTwoDigits = std::abs(count % 100);
   if (lastTwoDigits >= 11 && lastTwoDigits <= 14) return "_3";
 
   const int32_t lastDigit = lastTwoDigits % 10;
   if (lastDigit == 1) return "_1";
   return lastDigit >= 2 && lastDigit <= 4 ? "_2" : "_3";
+}
+
+std::string_view PluralSuffix(int32_t count) {
+  if (!localization) return RussianPluralSuffix(count);
+
+  const bool isOne = count == 1 || count == -1;
+  switch (localization->CurrentLanguage()) {
+    case Language::Russian:
+      return RussianPluralSuffix(count);
+    case Language::French:
+      return isOne || count == 0 ? "_1" : "_3";
+    case Language::Japanese:
+    case Language::Korean:
+    case Language::Thai:
+    case Language::Turkish:
+    case Language::ChineseSimplified:
+      return "_3";
+    default:
+      return isOne ? "_1" : "_3";
+  }
 }
 
 }  // namespace
