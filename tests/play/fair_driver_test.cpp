@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "data/loot/data_loot_box_universal.h"
+#include "engine/canvas/rect_transform.h"
+#include "screens/hud/item_resource_vantor.h"
+#include "services/saves/data_service.h"
 #include "support/road/road_harness.h"
 
 namespace vantor {
@@ -30,6 +34,21 @@ TEST_F(FairDriving, SeesNothingUnderTheRaceDisplayOrTheBanner) {
     return cover.Contains({270, 30});
   })) << "the banner";
   EXPECT_FALSE(anyCover([](const Rect& cover) { return cover.Contains({270, 480}); }));
+}
+
+// A player who can still win cards sees the row of keys that a loot box costs, lit or not.
+TEST_F(FairDriving, SeesNothingUnderTheRowOfKeys) {
+  const auto keys =
+      Scene::Root().FindDescendant("Keys")->GetComponentsInChildren<ItemResourceVantor>();
+  const auto price = _road.Data().LootBox()->Reference()->PriceKeys();
+  ASSERT_EQ(std::ssize(keys), CeilToInt(price->GetAmount()));
+  for (const auto& key : keys) {
+    const Rect icon = key->GetNode().GetComponent<RectTransform>()->WorldRect();
+    EXPECT_TRUE(std::ranges::any_of(_driver.Sight().Covers(), [&](const Rect& cover) {
+      return glm::all(glm::lessThanEqual(cover.position, icon.position)) &&
+             glm::all(glm::lessThanEqual(icon.Max(), cover.Max()));
+    }));
+  }
 }
 
 // A level with crossings, one with trains, one with a pursuit, one with a jump, and a busy one late

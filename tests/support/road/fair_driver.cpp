@@ -12,7 +12,7 @@ namespace vantor {
 namespace {
 
 ScreenSight PastTheRaceInterface(RoadHarness& road, EngineHarness& engine) {
-  ShowRaceInterface();
+  ShowRaceInterface(road.Data());
   engine.RunFrames();
   return ScreenSight(road.Camera().GameplayCamera());
 }
