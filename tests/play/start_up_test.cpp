@@ -126,6 +126,8 @@ TEST(ClosingTest, AnotherGameCanFollowInTheSameProcessButNotRunBesideIt) {
     game.Launch();
     game.EnterMenu();
     EXPECT_THAT(game.Engine().Logged().Errors(), IsEmpty()) << isEngineRelaunched;
+    // So that the next game to end ends in the middle of a run.
+    game.StartRun();
   }
 }
 

@@ -334,6 +334,28 @@ TEST_F(Saves, OneWarningNamesTheFileAndTheFirstLoss) {
   EXPECT_EQ(game.Money().Value(), 5);
 }
 
+// The id and the refId come from the file, so a damaged one may be of any length.
+TEST_F(Saves, TheWarningQuotesALongIdOrRefIdOnlyInPart) {
+  const std::string longText(100'000, 'x');
+  for (const char* field : {"id", "refId"}) {
+    SCOPED_TRACE(field);
+    game.Quit();
+    auto record = MakeDictionary({{"id", "a"}, {"refId", "resources.nothing"}, {"value", 1.0}});
+    record->Set(field, longText);
+    const auto save = MakeDictionary({{"items", Value::List({record})}});
+    WriteTestFile(game.SavePath("resources"), PrintJson(save));
+    engine.Logged().Clear();
+    game.Launch();
+    game.FinishLoading();
+
+    const auto warnings = engine.Logged().Lines(LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_THAT(warnings[0], HasSubstr("kept as 'resources.json.bad'"));
+    EXPECT_LT(warnings[0].size(), 1000u);
+    fs::remove(Aside("resources"));
+  }
+}
+
 TEST_F(Saves, AFailedWriteLeavesTheOldFileAndIsRetriedAfterTheNextThatSucceeds) {
   const auto before = AllTexts();
   BlockWrites("resources");

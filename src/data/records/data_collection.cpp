@@ -71,7 +71,8 @@ void DataCollection::AddItem(const DictionaryPtr& dictionary) {
   }
 
   const auto reference = GetRef(referenceId);
-  if (!reference) ReadLosses::Note(Format("\"refId\" \"{0}\" names nothing", referenceId));
+  if (!reference)
+    ReadLosses::Note(Format("\"refId\" \"{0}\" names nothing", Log::Untrusted(referenceId)));
   if (!reference && NeedsDefinitions()) return;
   const auto record = Create(dictionary, reference);
   record->SetType(ReferenceType());

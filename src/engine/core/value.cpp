@@ -169,7 +169,8 @@ size_t Dictionary::PositionOf(std::string_view key) const {
 
 void Dictionary::Append(std::string_view key, Value value) {
   _entries.emplace_back(key, std::move(value));
-  if (_entries.size() <= kMostUnindexed) return;
+  // Once made, the index is kept when removals bring the count down again.
+  if (_index.empty() && _entries.size() <= kMostUnindexed) return;
   if (2 * _entries.size() > _index.size()) Grow();
   Index({static_cast<uint32_t>(_entries.size()), HashOf(key)});
 }

@@ -187,8 +187,8 @@ class Dictionary {
 
   std::vector<Entry> _entries;
   // Open addressing with linear probing, so that a lookup takes the same time at any size. Empty
-  // while a search through the few entries is as quick; otherwise a power of two at least twice
-  // the count.
+  // until the count first passes the few entries that a search goes through as quickly, and kept
+  // from then on: a power of two at least twice the count.
   std::vector<Slot> _index;
 };
 

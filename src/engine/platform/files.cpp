@@ -43,8 +43,14 @@ void Write(const fs::path& path, std::string_view contents, int mode) {
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
   if (error) Fail("make the folder of", path, error.value());
 
-  OpenFile file(path, O_WRONLY | O_CREAT | mode);
+  // A pipe that nobody reads would hold the open for ever, and a device would take anything.
+  OpenFile file(path, O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | mode);
   if (file.descriptor < 0) Fail("write", path);
+  struct stat status {};
+  if (fstat(file.descriptor, &status) != 0) Fail("write", path);
+  if (!S_ISREG(status.st_mode)) {
+    throw FileError(fmt::format("Cannot write {}: it is not a regular file", path.string()));
+  }
   while (!contents.empty()) {
     const ssize_t written = write(file.descriptor, contents.data(), contents.size());
     if (written < 0 && errno != EINTR) Fail("write", path);

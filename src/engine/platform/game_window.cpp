@@ -73,15 +73,18 @@ void StartVideo(bool isOffscreen) {
   if (isInvisible && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) throw DisplayError(noDisplay);
 }
 
-// Under the leak checker only. The graphics driver is unloaded with the display, and what it still
-// holds would then be reported as lost, with no name to tell it from ours; loaded, it holds it.
+// Under the leak checker only. The graphics driver, and the EGL or GLX library that loaded it, are
+// unloaded with the display, and what they still hold would then be reported as lost, with no name
+// to tell it from ours; loaded, they hold it.
 void KeepGraphicsDriverLoaded() {
 #if __has_feature(address_sanitizer)
   std::vector<std::string> drivers;
   dl_iterate_phdr(
       [](dl_phdr_info* library, size_t, void* found) {
         const std::string_view path = library->dlpi_name;
-        if (path.find("/dri/") != std::string_view::npos) {
+        if (path.find("/dri/") != std::string_view::npos ||
+            path.find("/libEGL") != std::string_view::npos ||
+            path.find("/libGLX") != std::string_view::npos) {
           static_cast<std::vector<std::string>*>(found)->emplace_back(path);
         }
         return 0;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 
 namespace vantor {
@@ -20,7 +21,7 @@ void ReadLosses::Note(std::string_view what) {
   if (!current || current->Any()) return;
   current->_first = current->_record.empty()
                         ? std::string(what)
-                        : Format("record \"{0}\": {1}", current->_record, what);
+                        : Format("record \"{0}\": {1}", Log::Untrusted(current->_record), what);
 }
 
 void ReadLosses::NoteWrongKind(std::string_view key) {

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/content/json.h"
@@ -87,6 +88,42 @@ TEST(Dictionary, RemovalAndCopiesKeepEveryOtherKeyInItsPlace) {
     EXPECT_FALSE(numbered.Contains("k1"));
     EXPECT_EQ(copy.At("k1"), Value(1));
   }
+}
+
+// Keys drawn from a small set, so that the count wanders across the size at which lookups begin to
+// go through the index, and back again with the index kept.
+TEST(Dictionary, MixedSetsRemovalsAndLookupsAgreeWithAPlainList) {
+  Random random(7);
+  Dictionary dictionary;
+  std::vector<std::pair<std::string, int>> reference;
+  const auto place = [&](const std::string& key) {
+    return std::ranges::find(reference, key, &std::pair<std::string, int>::first);
+  };
+  for (int step = 0; step < 20'000; ++step) {
+    const std::string key = "k" + std::to_string(random.Range(0, 24));
+    const int action = random.Range(0, 3);
+    if (action == 0) {
+      const bool there = place(key) != reference.end();
+      EXPECT_EQ(dictionary.Remove(key), there) << "step " << step;
+      if (there) reference.erase(place(key));
+    } else if (action == 1) {
+      dictionary.Set(key, step);
+      if (const auto entry = place(key); entry != reference.end()) {
+        entry->second = step;
+      } else {
+        reference.emplace_back(key, step);
+      }
+    } else {
+      const Value* found = dictionary.Find(key);
+      const auto entry = place(key);
+      ASSERT_EQ(found != nullptr, entry != reference.end()) << key << " at step " << step;
+      if (found) EXPECT_EQ(*found, Value(entry->second)) << key;
+    }
+    ASSERT_EQ(dictionary.Count(), reference.size()) << "step " << step;
+  }
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : reference) keys.push_back(key);
+  EXPECT_EQ(Keys(dictionary), keys);
 }
 
 // A geo-IP reply or a damaged save of this size once held the game for minutes.

@@ -36,6 +36,15 @@ TEST(Files, AFailedWriteLeavesTheOldContents) {
   EXPECT_THROW(WriteWholeFile(file, "new"), FileError);
   EXPECT_EQ(ReadWholeFile(file, kMostSaveBytes), "old");
   EXPECT_THROW(ReadWholeFile(folder.Path(), kMostSaveBytes), FileError);
+
+  // A pipe that nobody reads would hold the write for ever.
+  std::filesystem::remove_all(file.string() + ".tmp");
+  ASSERT_EQ(mkfifo((file.string() + ".tmp").c_str(), 0644), 0);
+  EXPECT_THROW(WriteWholeFile(file, "new"), FileError);
+  EXPECT_EQ(ReadWholeFile(file, kMostSaveBytes), "old");
+  const auto calls = folder.Path() / "calls.jsonl";
+  ASSERT_EQ(mkfifo(calls.c_str(), 0644), 0);
+  EXPECT_THROW(AppendToFile(calls, "{}\n"), FileError);
 }
 
 // What is at a path may be no file at all, or one that never ends.
