@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/platform/platform.h"
 #include "integrations/ads/ads_service.h"
+#include "integrations/analytics/analytics_sender.h"
 #include "integrations/analytics/analytics_service.h"
 #include "integrations/consent/user_consent_manager.h"
 #include "integrations/identity/user_identifier_helper.h"
@@ -93,6 +94,8 @@ Task<> GameService::EnterGameAsync() {
   Log("Start entering game");
   co_await WaitUntil([this] { return _playerService.IsPlayerReady(); });
   _windowsService.OnRequestPage(Page::Base);
+  // The menu sets itself up over the next few frames, and says so; till then it is still loading.
+  co_await WaitUntil([this] { return _integrations.Sender().HasReportedMenu(); });
 }
 
 void GameService::Log(std::string_view message) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 
 #include "engine/animation/animation_system.h"
 #include "engine/audio/audio_system.h"
@@ -73,6 +74,7 @@ void Engine::Run() {
   const Platform& platform = Platform::Current();
   double lastFrame = SystemClock::Steady();
   double nextFrame = lastFrame;
+  std::optional<double> lastDrawn;
   while (!platform.IsQuitting()) {
     if (platform.IsPaused() && !platform.RunsInBackground()) {
       SystemClock::Sleep(kPausedPollSeconds);
@@ -82,15 +84,21 @@ void Engine::Run() {
     }
 
     const double now = SystemClock::Steady();
+    _isDrawingDue = !IsRushing(now) || !lastDrawn || now - *lastDrawn >= 1.0 / _targetFrameRate;
+    if (_isDrawingDue) lastDrawn = now;
     RunFrame(static_cast<float>(now - std::exchange(lastFrame, now)));
+    _isDrawingDue = true;
     const double finished = SystemClock::Steady();
-    if (_targetFrameRate <= 0) continue;
-    if (_isHurried && finished - _hurriedSince < kMostHurriedSeconds) continue;
+    if (_targetFrameRate <= 0 || IsRushing(finished)) continue;
 
     // Keeps to the beat, but does not hurry to make up for a slow frame.
     nextFrame = std::max(nextFrame + 1.0 / _targetFrameRate, finished);
     SystemClock::Sleep(nextFrame - finished);
   }
+}
+
+bool Engine::IsRushing(double now) const {
+  return _targetFrameRate > 0 && _isHurried && now - _hurriedSince < kMostHurriedSeconds;
 }
 
 void Engine::SetHurried(bool isHurried) {
@@ -117,7 +125,7 @@ void Engine::RunFrame(float elapsed) {
   RunSystems(&System::Animate);
   _scene->LateUpdate();
   RunSystems(&System::Layout);
-  if (_isDrawing) RunSystems(&System::Draw);
+  if (_isDrawing && _isDrawingDue) RunSystems(&System::Draw);
 
   Scheduler::Resume(WaitPhase::EndOfFrame);
   _scene->DestroyDue();

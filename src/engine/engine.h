@@ -51,7 +51,8 @@ class Engine : public EngineOwned<Engine> {
   int TargetFrameRate() const { return _targetFrameRate; }
   void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
   // While loading, frames follow each other at once rather than keep to the target rate, since a
-  // wait that checks once a frame would otherwise cost a sixtieth of a second for nothing. After
+  // wait that checks once a frame would otherwise cost a sixtieth of a second for nothing. They are
+  // drawn no more often than the rate, since the rest would never be seen. After
   // kMostHurriedSeconds the loading waits on something else, and frames keep to the rate again.
   static constexpr double kMostHurriedSeconds = 2;
   bool IsHurried() const { return _isHurried; }
@@ -64,12 +65,16 @@ class Engine : public EngineOwned<Engine> {
   template <class T, class... Args>
   T& AddSystem(Args&&... arguments);
   void RunSystems(void (System::*hook)());
+  // Hurried, and not yet for too long.
+  bool IsRushing(double now) const;
 
   int _targetFrameRate = 60;
   bool _isHurried = false;
   double _hurriedSince = 0;
   bool _canDraw;
   bool _isDrawing;
+  // False for a hurried frame that follows a drawn one too closely.
+  bool _isDrawingDue = true;
 
   std::unique_ptr<Screen> _screen;
   std::unique_ptr<Input> _input;

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "data/values/data_bool.h"
 #include "engine/core/static_slot.h"
 #include "engine/core/task.h"
@@ -43,26 +45,40 @@ TEST(StartUpTest, NothingStartsUntilTheTermsAreAccepted) {
   EXPECT_THAT(Milestones(game), testing::IsSupersetOf({"02_game_loaded", "03_gameplay_started"}));
 }
 
-// Counts the frames that run hurried.
-Task<> CountHurriedFrames(int* count) {
+struct StartFrame {
+  bool isHurried;
+  bool hasMenuReported;
+};
+
+// Notes each frame whether it ran hurried, and whether the menu had reported its set-up by then.
+Task<> NoteStartFrames(const GameHarness* game, std::vector<StartFrame>* frames) {
   for (;;) {
-    if (Engine::Current().IsHurried()) ++*count;
+    const std::vector<std::string> milestones = Milestones(*game);
+    const bool hasMenuReported = std::ranges::count(milestones, "03_gameplay_started") > 0;
+    frames->push_back({Engine::Current().IsHurried(), hasMenuReported});
     co_await NextFrame();
   }
 }
 
-TEST(StartUpTest, FramesHurryFromTheAcceptedTermsToTheMenu) {
+// The menu reports its set-up a few frames after it opens, and frames that kept to the beat there
+// would only keep the player waiting.
+TEST(StartUpTest, FramesHurryFromTheAcceptedTermsUntilTheMenuHasReportedItsSetUp) {
   GameHarness game(Start::Launched);
-  int hurried = 0;
+  std::vector<StartFrame> frames;
   TaskScope tasks;
-  tasks.Run(CountHurriedFrames(&hurried));
+  tasks.Run(NoteStartFrames(&game, &frames));
   game.WaitFor("TermsPopup");
   game.Engine().RunSeconds(1);
-  EXPECT_EQ(hurried, 0);
+  EXPECT_TRUE(std::ranges::none_of(frames, &StartFrame::isHurried));
 
   game.Tap("TermsPopup/Accept");
   game.WaitForPage(Page::Base);
-  EXPECT_GT(hurried, 0);
+  game.Engine().RunFrames(3);
+  const auto hurried = std::ranges::find_if(frames, &StartFrame::isHurried);
+  const auto reported = std::ranges::find_if(frames, &StartFrame::hasMenuReported);
+  ASSERT_NE(reported, frames.end());
+  EXPECT_LT(hurried, reported);
+  EXPECT_TRUE(std::ranges::all_of(hurried, reported, std::identity(), &StartFrame::isHurried));
   EXPECT_FALSE(Engine::Current().IsHurried());
 }
 

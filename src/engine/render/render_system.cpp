@@ -4,6 +4,7 @@
 
 #include "engine/content/content.h"
 #include "engine/core/log.h"
+#include "engine/engine.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/interface_pass.h"
@@ -60,8 +61,9 @@ struct RenderSystem::Passes {
   ScenePass scene;
   InterfacePass interface;
   MultisampleTarget multisampled;
-  // The shaders have been compiled for this many samples.
+  // The shaders are being compiled for this many samples.
   std::optional<int> warmSamples;
+  std::optional<vantor::WarmUp> warmUp;
 };
 
 RenderSystem::RenderSystem() {
@@ -90,7 +92,12 @@ void RenderSystem::Remove(Renderer& renderer) {
 
 void RenderSystem::Draw() {
   if (!_passes) _passes = std::make_unique<Passes>();
-  if (_passes->warmSamples != _quality.Samples()) WarmUp();
+  if (_passes->warmSamples != _quality.Samples()) {
+    _passes->warmSamples = _quality.Samples();
+    _passes->warmUp.emplace();
+  }
+  // Loading keeps the frames busy enough, and the effects come later.
+  if (!IsWarm() && !Engine::Current().IsHurried()) WarmUpMore();
 
   _counts = {};
   CollectInterface();
@@ -99,13 +106,17 @@ void RenderSystem::Draw() {
   _batch.Clear();
 }
 
-void RenderSystem::WarmUp() {
-  const int samples = _quality.Samples();
-  _passes->warmSamples = samples;
-  if (samples > 0) _passes->multisampled.Bind(Screen::Current().WindowSize(), samples);
-  vantor::WarmUp(_passes->scene);
+bool RenderSystem::IsWarm() const {
+  return _passes && _passes->warmUp && _passes->warmUp->IsDone();
+}
+
+void RenderSystem::WarmUpMore() {
+  const int samples = *_passes->warmSamples;
+  if (samples > 0 && _passes->warmUp->IsSceneNext()) {
+    _passes->multisampled.Bind(Screen::Current().WindowSize(), samples);
+  }
+  _passes->warmUp->DrawNext(_passes->scene, _passes->interface);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  vantor::WarmUp(_passes->interface);
 }
 
 void RenderSystem::CollectInterface() {

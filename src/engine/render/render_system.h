@@ -29,6 +29,9 @@ class RenderSystem : public System, public EngineOwned<RenderSystem> {
 
   // Of the last frame drawn.
   const DrawCounts& Counts() const { return _counts; }
+  // Whether the shaders that the content may come to need are compiled. A little of that is done
+  // in each frame drawn that is not hurried.
+  bool IsWarm() const;
 
   vantor::Environment& Environment() { return _environment; }
   vantor::Quality& Quality() { return _quality; }
@@ -47,7 +50,7 @@ class RenderSystem : public System, public EngineOwned<RenderSystem> {
  private:
   struct Passes;
 
-  void WarmUp();
+  void WarmUpMore();
   void CollectInterface();
   void DrawIntoTextures();
   void DrawPicture();

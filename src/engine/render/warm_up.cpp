@@ -1,7 +1,5 @@
 #include "engine/render/warm_up.h"
 
-#include <algorithm>
-
 #include "engine/content/content.h"
 #include "engine/core/log.h"
 #include "engine/render/batch_2d.h"
@@ -30,23 +28,19 @@ std::vector<std::shared_ptr<Material>> MaterialsToExpect() {
   return materials;
 }
 
-}  // namespace
-
-void WarmUp(ScenePass& pass) {
+void DrawScrap(ScenePass& pass, const Material& material) {
   const std::vector<Vec3> corners = {{0, 0, 0}, {0.01f, 0, 0}, {0, 0.01f, 0}};
   Mesh flat(corners, {3, -kForward}, {0, 1, 2});
   const auto mapped = flat.Clone();
   mapped->SetUvs(0, {{0, 0}, {1, 0}, {0, 1}});
 
-  const auto materials = MaterialsToExpect();
   DrawList list;
   list.Begin({.position = -kForward});
-  for (const auto& material : materials) {
-    // Opaque surfaces take flat colours from a palette, and the others show whole textures.
-    const bool isOpaque = material->Blend() == BlendMode::Opaque;
-    list.AddMesh(*material, isOpaque ? flat : *mapped, Mat4(1), Vec3(0));
-    if (isOpaque) continue;
-    const auto quad = list.AddQuads(*material, 1, Vec3(0));
+  // Opaque surfaces take flat colours from a palette, and the others show whole textures.
+  const bool isOpaque = material.Blend() == BlendMode::Opaque;
+  list.AddMesh(material, isOpaque ? flat : *mapped, Mat4(1), Vec3(0));
+  if (!isOpaque) {
+    const auto quad = list.AddQuads(material, 1, Vec3(0));
     for (size_t i = 0; i < corners.size(); ++i) quad[i] = {corners[i], -kForward};
   }
   list.End();
@@ -55,17 +49,21 @@ void WarmUp(ScenePass& pass) {
   pass.Draw(list, {}, nullptr, ignored);
 }
 
-void WarmUp(InterfacePass& pass) {
-  const Rect scrap{Vec2(0), Vec2(1)};
+void DrawScrap(InterfacePass& pass, glm::ivec2 size) {
   Batch2D batch;
-  batch.AddRect(nullptr, scrap);
-  // It matters whether each side is a power of two.
-  for (const glm::ivec2& size : {glm::ivec2(4, 4), {4, 3}, {3, 4}, {3, 3}}) {
-    batch.AddRect(std::make_shared<Texture>(Bitmap(size)), scrap);
-  }
-
+  const auto texture = size.x > 0 ? std::make_shared<Texture>(Bitmap(size)) : nullptr;
+  batch.AddRect(texture, {Vec2(0), Vec2(1)});
   DrawCounts ignored;
   pass.Draw(batch, {Vec2(0), Vec2(100)}, ignored);
+}
+
+}  // namespace
+
+WarmUp::WarmUp() : _materials(MaterialsToExpect()) {}
+
+void WarmUp::DrawNext(ScenePass& scene, InterfacePass& interface) {
+  if (IsSceneNext()) return DrawScrap(scene, *_materials[_nextMaterial++]);
+  if (_nextSize < kSizes.size()) DrawScrap(interface, kSizes[_nextSize++]);
 }
 
 }  // namespace vantor

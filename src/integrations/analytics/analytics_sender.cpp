@@ -20,6 +20,8 @@ namespace vantor {
 
 namespace {
 
+constexpr const char* kMenuMilestone = "03_gameplay_started";
+
 // Ad events carry this as a number; among the global parameters it is a bool.
 int32_t Connection() { return Platform::Current().IsReachable() ? 1 : 0; }
 
@@ -197,7 +199,11 @@ void AnalyticsSender::OnRevenuePaid(const RevenuePayData& data) {
 
 void AnalyticsSender::LoadingScreenFinilized() { _analytics.SendMilestone("02_game_loaded"); }
 
-void AnalyticsSender::Tech() { _analytics.SendMilestone("03_gameplay_started"); }
+void AnalyticsSender::Tech() { _analytics.SendMilestone(kMenuMilestone); }
+
+bool AnalyticsSender::HasReportedMenu() const {
+  return _analytics.HasSentMilestone(kMenuMilestone);
+}
 
 void AnalyticsSender::DataLoadedHandler() {
   SendFinishAfterLoading();

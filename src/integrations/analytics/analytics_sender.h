@@ -74,6 +74,8 @@ class AnalyticsSender : public Object, public IPurchaseReporter {
   // Start-up milestones: the loading screen is gone; the main menu is up.
   void LoadingScreenFinilized();
   void Tech();
+  // Whether the milestone of Tech has gone out.
+  bool HasReportedMenu() const;
 
  private:
   void DataLoadedHandler();

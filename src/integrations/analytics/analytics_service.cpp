@@ -1,5 +1,7 @@
 #include "integrations/analytics/analytics_service.h"
 
+#include <algorithm>
+
 #include "engine/core/text.h"
 #include "engine/platform/display_info.h"
 #include "engine/platform/platform.h"
@@ -107,7 +109,18 @@ void AnalyticsService::SendBuffer() {
 }
 
 void AnalyticsService::SendMilestone(const std::string& name) {
-  SendTech("technical", MakeDictionary({{"name", name}, {"first_launch", !IsNotFirstLaunch()}}));
+  const DictionaryPtr data =
+      MakeDictionary({{"name", name}, {"first_launch", !IsNotFirstLaunch()}});
+  _tasks.Run(SendMilestoneWhenReady(name, data));
+}
+
+Task<> AnalyticsService::SendMilestoneWhenReady(std::string name, DictionaryPtr data) {
+  co_await SendTechWhenReady("technical", std::move(data));
+  _sentMilestones.push_back(std::move(name));
+}
+
+bool AnalyticsService::HasSentMilestone(std::string_view name) const {
+  return std::ranges::find(_sentMilestones, name) != _sentMilestones.end();
 }
 
 IAnalytics* AnalyticsService::GetAnalytics(AnalyticsType type) const {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -44,6 +45,8 @@ class AnalyticsService : public AnalyticsBase {
   void SendBuffer() override;
   // The "technical" event for one step of the start-up.
   void SendMilestone(const std::string& name);
+  // Once the back-ends have been given it.
+  bool HasSentMilestone(std::string_view name) const;
 
   // Null for a type without a back-end.
   IAnalytics* GetAnalytics(AnalyticsType type) const;
@@ -54,6 +57,7 @@ class AnalyticsService : public AnalyticsBase {
   Channel MakeChannel(const std::vector<AnalyticsType>& types) const;
   void AddGlobalParameters(Dictionary& data);
   Task<> SendTechWhenReady(std::string name, DictionaryPtr data);
+  Task<> SendMilestoneWhenReady(std::string name, DictionaryPtr data);
   void MessageReceivedHandler(const std::string& messageId);
   void TokenReceivedHandler(const std::string& token);
 
@@ -65,6 +69,7 @@ class AnalyticsService : public AnalyticsBase {
   std::shared_ptr<AnalyticsConfigsProvider> _configs;
   std::shared_ptr<CheatConfig> _cheatConfig;
   bool _isInitialized = false;
+  std::vector<std::string> _sentMilestones;
 
   Channel _eventsAnalyticsInstances;
   Channel _adAnalyticsInstances;

@@ -11,6 +11,7 @@
 #include "engine/platform/http_request.h"
 #include "engine/platform/system_clock.h"
 #include "engine/platform/uuid.h"
+#include "engine/render/render_system.h"
 #include "support/engine_harness.h"
 #include "support/loopback_server.h"
 
@@ -283,22 +284,27 @@ Task<> NoteFramesFor(double seconds, std::vector<double>* starts) {
 }
 
 TEST(Platform, HurriedFramesFollowEachOtherAtOnceButNotForLong) {
-  const EngineHarness engine;
+  const EngineHarness engine({.video = VideoMode::Offscreen});
   std::vector<double> starts;
+  std::vector<double> draws;
+  const Subscription drawing = RenderSystem::Current().OnDrawInterface.Add(
+      [&](Batch2D&) { draws.push_back(SystemClock::Steady()); });
   TaskScope tasks;
   tasks.Run(NoteFramesFor(Engine::kMostHurriedSeconds + 0.5, &starts));
   Engine::Current().SetHurried(true);
   Engine::Current().Run();
 
-  const auto framesBetween = [&](double from, double to) {
-    return std::ranges::count_if(starts, [&](double start) {
-      return start - starts.front() >= from && start - starts.front() < to;
+  const auto between = [&](const std::vector<double>& moments, double from, double to) {
+    return std::ranges::count_if(moments, [&](double moment) {
+      return moment - starts.front() >= from && moment - starts.front() < to;
     });
   };
-  // Kept to 60 a second, half a second would hold 30 frames.
-  EXPECT_GT(framesBetween(0, 0.5), 60);
-  EXPECT_LE(framesBetween(Engine::kMostHurriedSeconds + 0.1, Engine::kMostHurriedSeconds + 0.5),
-            25);
+  // Kept to 60 a second, half a second would hold 30 frames. Only those are drawn.
+  EXPECT_GT(between(starts, 0, 0.5), 60);
+  EXPECT_THAT(between(draws, 0, 0.5), testing::AllOf(testing::Ge(20), testing::Le(31)));
+  const double late = Engine::kMostHurriedSeconds + 0.1;
+  EXPECT_LE(between(starts, late, late + 0.4), 25);
+  EXPECT_EQ(between(draws, late, late + 0.4), between(starts, late, late + 0.4));
 }
 
 TEST(InputCapture, HidesPointersAndKeysFromTheGame) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/content.h"
+#include "engine/engine.h"
 #include "engine/platform/game_window.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -184,6 +185,22 @@ TEST_F(Drawing, TheHighestQualitySmoothsEdges) {
   Quality::Current().SetLevel(9);
   EXPECT_EQ(Quality::Current().Level(), 2);
   EXPECT_TRUE(hasGrey());
+}
+
+TEST_F(Drawing, ShadersWarmUpAScrapAFrameOnceTheLoadingIsOverAndAgainForAnotherQuality) {
+  RenderSystem& render = RenderSystem::Current();
+  Engine::Current().SetHurried(true);
+  harness.RunFrames(10);
+  EXPECT_FALSE(render.IsWarm());
+
+  Engine::Current().SetHurried(false);
+  for (const int level : {0, 2}) {
+    Quality::Current().SetLevel(level);
+    harness.RunFrames(3);
+    EXPECT_FALSE(render.IsWarm());
+    harness.RunFrames(100);
+    EXPECT_TRUE(render.IsWarm());
+  }
 }
 
 TEST_F(Drawing, AssetsThatOutliveTheEngineDrawInTheNext) {
