@@ -156,13 +156,14 @@ class alignas(64) Node final : public Object {
   Quat _localRotation;
   Vec3 _localScale{1};
   mutable Quat _worldRotation;
+  // Wheels and colliders read it in every step.
+  int _layer = 0;
   mutable Mat4 _worldMatrix;
 
   std::optional<Vec3> _writtenAngles;
   std::string _name;
   std::string _tag;
   int _id;
-  int _layer = 0;
   std::vector<std::unique_ptr<Node>> _children;
   std::vector<std::unique_ptr<Component>> _components;
 };
