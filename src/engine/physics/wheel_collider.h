@@ -51,16 +51,19 @@ class WheelCollider : public Component {
   Vec3 GripImpulse(Vec3 velocity, Vec3 heading, Vec3 normal, float mass, float load) const;
   void Push(Actor& body) const;
 
+  // First, so that showing the wheel in a frame reads one cache line of it.
+  Look _look;
+  Look _previousLook;
+  float _steerAngle = 0;
+  float _brakeTorque = 0;
+  float _motorTorque = 0;
+
   float _radius = 0.35f;
   float _travel = 0.15f;
   // For each unit of mass carried, so that one setting suits every car.
   float _spring = 300;
   float _damper = 22;
   float _grip = 1;
-
-  float _steerAngle = 0;
-  float _brakeTorque = 0;
-  float _motorTorque = 0;
 
   Ref<RigidBody> _body;
   Pose _mount;
@@ -69,8 +72,6 @@ class WheelCollider : public Component {
   float _rollSpeed = 0;
   Vec3 _impulse;
   Vec3 _impulsePoint;
-  Look _look;
-  Look _previousLook;
 };
 
 }  // namespace vantor

@@ -16,6 +16,10 @@ int NextId() {
   return ++last;
 }
 
+// Counts pose writes in every scene; it never repeats, so a node checked at one count is up to date
+// for as long as the count stays there.
+uint64_t poseWrites = 1;
+
 // An axis that is scaled to nothing has no inverse; it then counts as unscaled.
 Vec3 DivideByScale(Vec3 vector, Vec3 scale) {
   for (int i = 0; i < 3; ++i) {
@@ -248,22 +252,28 @@ void Node::UpdateActiveFlags(std::vector<Ref<Component>>& affected) {
   for (const auto& child : _children) child->UpdateActiveFlags(affected);
 }
 
-// Everything below a stale node is stale already.
 void Node::MarkPoseStale() {
-  if (std::exchange(_isPoseStale, true)) return;
-  for (const auto& child : _children) child->MarkPoseStale();
+  _isPoseStale = true;
+  ++poseWrites;
 }
 
 void Node::RefreshPose() const {
-  if (!_isPoseStale) return;
+  if (_checkedAtWrite == poseWrites) return;
+  const Node* parent = ParentNode();
+  if (parent) parent->RefreshPose();
+  _checkedAtWrite = poseWrites;
+  const uint32_t parentVersion = parent ? parent->_poseVersion : 0;
+  if (!_isPoseStale && _parentPoseVersion == parentVersion) return;
+
   _worldMatrix = glm::mat4_cast(_localRotation);
   for (int i = 0; i < 3; ++i) _worldMatrix[i] *= _localScale[i];
   _worldMatrix[3] = Vec4(_localPosition, 1);
   _worldRotation = _localRotation;
-  if (ParentNode()) {
-    _worldMatrix = _parent->WorldMatrix() * _worldMatrix;
-    _worldRotation = _parent->_worldRotation * _localRotation;
+  if (parent) {
+    _worldMatrix = parent->_worldMatrix * _worldMatrix;
+    _worldRotation = parent->_worldRotation * _localRotation;
   }
+  _parentPoseVersion = parentVersion;
   _isPoseStale = false;
   ++_poseVersion;
 }

@@ -21,7 +21,7 @@ enum class Search { ActiveOnly, IncludeInactive };
 
 // A named place in the scene with a pose, ordered children and components. Make one with
 // Node::Create or Instantiate and end it with Destroy ("engine/scene/scene.h").
-class Node final : public Object {
+class alignas(64) Node final : public Object {
  public:
   // An active node with the identity pose, at the top of the scene unless given a parent.
   static Ref<Node> Create(std::string name, const Ref<Node>& parent = {});
@@ -138,26 +138,32 @@ class Node final : public Object {
   template <class T>
   void CollectComponents(std::vector<Ref<T>>& found, std::optional<Search> below) const;
 
-  std::string _name;
-  std::string _tag;
-  int _id;
-  int _layer = 0;
+  // What a pose read checks comes first and shares a cache line with the object's header; what it
+  // then works out comes next. A frame reads the poses of thousands of nodes spread over the heap.
+  Node* _parent = nullptr;
+  // The world pose is worked out when read. A write marks only the node written to; a read checks
+  // the ancestors, unless no pose anywhere has been written since this node was last read.
+  mutable uint64_t _checkedAtWrite = 0;
+  mutable uint32_t _poseVersion = 0;
+  mutable uint32_t _parentPoseVersion = 0;
+  mutable bool _isPoseStale = true;
+  bool _isSceneRoot = false;
   bool _isActive = true;
   bool _isActiveInHierarchy = false;
-  bool _isSceneRoot = false;
   bool _isDestroyed = false;
 
   Vec3 _localPosition;
   Quat _localRotation;
   Vec3 _localScale{1};
-  std::optional<Vec3> _writtenAngles;
-
-  mutable Mat4 _worldMatrix;
   mutable Quat _worldRotation;
-  mutable uint32_t _poseVersion = 0;
-  mutable bool _isPoseStale = true;
+  // Wheels and colliders read it in every step.
+  int _layer = 0;
+  mutable Mat4 _worldMatrix;
 
-  Node* _parent = nullptr;
+  std::optional<Vec3> _writtenAngles;
+  std::string _name;
+  std::string _tag;
+  int _id;
   std::vector<std::unique_ptr<Node>> _children;
   std::vector<std::unique_ptr<Component>> _components;
 };

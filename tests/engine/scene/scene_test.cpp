@@ -133,6 +133,49 @@ TEST_F(SceneTest, ReparentingKeepsThePoseAskedFor) {
   EXPECT_EQ(node->LocalScale(), Vec3(2));
 }
 
+TEST_F(SceneTest, AWorldPoseFollowsEveryAncestorWhateverWasReadBetween) {
+  const Ref<Node> top = Node::Create("Top");
+  const Ref<Node> middle = Node::Create("Middle", top);
+  const Ref<Node> leaf = Node::Create("Leaf", middle);
+  const Ref<Node> other = Node::Create("Other");
+  leaf->SetLocalPosition({0, 0, 1});
+  EXPECT_EQ(leaf->Position(), Vec3(0, 0, 1));
+
+  top->SetPosition({10, 0, 0});
+  other->SetPosition({5, 5, 5});
+  EXPECT_EQ(other->Position(), Vec3(5, 5, 5));
+  EXPECT_EQ(middle->Position(), Vec3(10, 0, 0));
+  EXPECT_EQ(leaf->Position(), Vec3(10, 0, 1));
+
+  top->SetRotation(FromEuler({0, 90, 0}));
+  EXPECT_LT(glm::distance(leaf->Position(), Vec3(11, 0, 0)), 1e-5);
+  EXPECT_LT(glm::distance(leaf->Forward(), kRight), 1e-5);
+
+  const Ref<Node> elsewhere = Node::Create("Elsewhere");
+  elsewhere->SetPosition({0, 7, 0});
+  EXPECT_EQ(elsewhere->Position(), Vec3(0, 7, 0));
+  leaf->SetParent(elsewhere, Keep::Local);
+  EXPECT_EQ(leaf->Position(), Vec3(0, 7, 1));
+  leaf->SetParent(nullptr, Keep::Local);
+  EXPECT_EQ(leaf->Position(), Vec3(0, 0, 1));
+}
+
+TEST_F(SceneTest, APoseVersionChangesWithAnyAncestorButNotWithOtherNodes) {
+  const Ref<Node> top = Node::Create("Top");
+  const Ref<Node> leaf = Node::Create("Leaf", Node::Create("Middle", top));
+  const Ref<Node> other = Node::Create("Other");
+  const uint32_t first = leaf->PoseVersion();
+
+  other->SetPosition({1, 0, 0});
+  EXPECT_EQ(leaf->PoseVersion(), first);
+  top->SetLocalScale(Vec3(2));
+  const uint32_t scaled = leaf->PoseVersion();
+  EXPECT_NE(scaled, first);
+  EXPECT_EQ(leaf->PoseVersion(), scaled);
+  leaf->Parent()->SetLocalEulerAngles({0, 0, 30});
+  EXPECT_NE(leaf->PoseVersion(), scaled);
+}
+
 TEST_F(SceneTest, ACopyPointsAtItsOwnNodesAndOwnsItsInlineObjects) {
   const Ref<Node> first = engine.Spawn(R"({
     "components": {"Probe": {"other": "B", "shapes": [{"$type": "Ring", "size": 4}], "curve": [[0, 1], [2, 5]],

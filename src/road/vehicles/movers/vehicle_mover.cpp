@@ -28,7 +28,7 @@ void VehicleMover::Activate(IUpdateService* updateService, bool state) {
   if (!updateService || state == IsActive()) return;
   if (!state) return Deactivate();
   if (!_vehicle.Way()) return;
-  _update = updateService->OnUpdate.Add(this, &VehicleMover::UpdatedHandler);
+  if (UsesFrames()) _update = updateService->OnUpdate.Add(this, &VehicleMover::UpdatedHandler);
   _fixedUpdate = updateService->OnFixedUpdate.Add(this, &VehicleMover::FixedUpdatedHandler);
 }
 

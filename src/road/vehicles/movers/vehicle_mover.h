@@ -23,7 +23,7 @@ class VehicleMover {
   virtual ~VehicleMover() = default;
 
   // While active, it runs in every frame and fixed step. It cannot start without a way.
-  bool IsActive() const { return _update.IsActive(); }
+  bool IsActive() const { return _fixedUpdate.IsActive(); }
   void Activate(IUpdateService* updateService, bool state);
 
   // While it cannot move, the front wheels are braked and the body is left alone.
@@ -60,6 +60,8 @@ class VehicleMover {
   virtual void OnCanMoveStateChange(bool on);
   virtual void FixedUpdatedHandler(float fixedDeltaTime) = 0;
   virtual void UpdatedHandler(float deltaTime) = 0;
+  // A mover with nothing to do in frames is not called in them, as traffic runs to hundreds.
+  virtual bool UsesFrames() const { return true; }
 
   VehicleVantorPresenter& _vehicle;
   Ref<RigidBody> _rigidbody;

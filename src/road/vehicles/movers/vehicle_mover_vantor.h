@@ -24,6 +24,7 @@ class VehicleMover_Vantor : public VehicleMover {
   Task<> Init(DataService* dataService);
   void FixedUpdatedHandler(float fixedDeltaTime) override;
   void UpdatedHandler(float) override {}
+  bool UsesFrames() const override { return false; }
   void TurnToHeading(float seconds);
   // False once the vehicle is past the end of its way.
   bool FollowWay();
