@@ -184,7 +184,7 @@ TEST_F(Drawing, AnOwnMaterialDissolvesGraduallyAndLeavesTheSharedOneWhole) {
 
 TEST_F(Drawing, ACameraTextureShowsUprightAndCostsNothingWhileNotShown) {
   const auto camera =
-      AddCamera(R"("layers": ["Garage"], "textureSize": [90, 160], "background": "#00000000")");
+      AddCamera(R"("layers": ["Garage"], "textureSize": [45, 80], "background": "#00000000")");
   Camera::Main()->SetBackgroundColor(kBlue.ToColor());
   const auto renderer = AddSquare(R"({"shader": "Unlit"})", {0, 4, 0});
   renderer->OwnMaterial()->SetMainTexture(RedOverGreen());
