@@ -29,12 +29,19 @@ void Clear(Color color) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
+// Points drawing at the picture, in whichever framebuffer is bound.
+void ViewPicture() {
+  const glm::ivec2 corner(Screen::Current().Picture().position);
+  const glm::ivec2 size(Screen::Current().Picture().size);
+  glViewport(corner.x, corner.y, size.x, size.y);
+}
+
 // Confines drawing to the picture, and makes the bars around it black.
 void BeginPicture(Color background) {
   const Screen& screen = Screen::Current();
   const glm::ivec2 corner(screen.Picture().position);
   const glm::ivec2 size(screen.Picture().size);
-  glViewport(corner.x, corner.y, size.x, size.y);
+  ViewPicture();
   if (size != screen.WindowSize()) {
     Clear(kBlack);
     glScissor(corner.x, corner.y, size.x, size.y);
@@ -100,9 +107,12 @@ void RenderSystem::Draw() {
   if (!IsWarm() && !Engine::Current().IsHurried()) WarmUpMore();
 
   _counts = {};
+  DrawScene();
+  // The renderer's threads may fill in the scene while the interface is collected.
+  glFlush();
   CollectInterface();
   DrawIntoTextures();
-  DrawPicture();
+  DrawInterface();
   _batch.Clear();
 }
 
@@ -137,12 +147,16 @@ void RenderSystem::DrawIntoTextures() {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void RenderSystem::DrawPicture() {
+void RenderSystem::DrawScene() {
   if (const Camera* camera = MainCamera()) {
     DrawMainView(*camera);
   } else {
     BeginPicture(kBlack);
   }
+}
+
+void RenderSystem::DrawInterface() {
+  ViewPicture();
   _passes->interface.Draw(_batch, Screen::Current().Picture(), _counts);
 }
 

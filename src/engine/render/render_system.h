@@ -51,9 +51,10 @@ class RenderSystem : public System, public EngineOwned<RenderSystem> {
   struct Passes;
 
   void WarmUpMore();
+  void DrawScene();
   void CollectInterface();
   void DrawIntoTextures();
-  void DrawPicture();
+  void DrawInterface();
   void DrawView(const Camera& camera);
   void DrawMainView(const Camera& camera);
 

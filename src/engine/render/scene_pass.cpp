@@ -12,6 +12,11 @@ namespace {
 
 using enum SceneProgram::Attribute;
 
+// A software renderer bins what it is given and rasterises it only when flushed. Handing it the
+// scene in portions of about this many triangles lets its threads fill in pixels while this thread
+// shades and bins the rest, instead of waiting for the whole frame.
+constexpr int kTrianglesToHandOver = 1500;
+
 Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
 
 void SetAmbient(Lighting& lighting, const AmbientLight& ambient) {
@@ -59,10 +64,14 @@ void ScenePass::Draw(const DrawList& list, const Environment& environment, const
   glDepthFunc(GL_LEQUAL);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
+  int handedOver = counts.triangles;
   for (const DrawList::Call& call : list.Calls()) {
     const Shading shading = call.material->Shader()->Shading();
     UseMaterial(call, list.View(), LightingFor(shading, list.View(), environment, sun));
     call.mesh ? DrawInstances(call, counts) : DrawQuads(call, counts);
+    if (counts.triangles - handedOver < kTrianglesToHandOver) continue;
+    glFlush();
+    handedOver = counts.triangles;
   }
 
   // Clearing heeds the mask.

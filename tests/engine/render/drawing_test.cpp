@@ -39,6 +39,24 @@ std::shared_ptr<Texture> RedOverGreen() {
   return std::make_shared<Texture>(bitmap);
 }
 
+// The same square as many small ones, `cells` to a side.
+std::shared_ptr<Mesh> FineSquare(int cells) {
+  std::vector<Vec3> positions;
+  std::vector<uint32_t> indices;
+  const float step = 2.0f / static_cast<float>(cells);
+  for (int y = 0; y <= cells; ++y) {
+    for (int x = 0; x <= cells; ++x) positions.push_back(Vec3(x, y, 0) * step - Vec3(1, 1, 0));
+  }
+  for (int y = 0; y < cells; ++y) {
+    for (int x = 0; x < cells; ++x) {
+      const auto corner = static_cast<uint32_t>(y * (cells + 1) + x);
+      const auto above = corner + static_cast<uint32_t>(cells + 1);
+      indices.insert(indices.end(), {corner, corner + 1, above + 1, corner, above + 1, above});
+    }
+  }
+  return std::make_shared<Mesh>(positions, std::vector<Vec3>(positions.size(), -kForward), indices);
+}
+
 // A picture of 90 by 160 pixels, in which a unit is 10 pixels and the origin is in the middle.
 class Drawing : public testing::Test {
  protected:
@@ -103,6 +121,15 @@ TEST_F(Drawing, BlendedSurfacesLieBackToFrontAndBehindOpaqueOnesThatAreNearer) {
   EXPECT_THAT(Middle(), Shows(kRed));
 }
 
+TEST_F(Drawing, DepthAndBlendingHoldAcrossAFrameOfManyTriangles) {
+  AddSquare(R"({"shader": "Unlit", "color": "#0000FF80", "blend": "Alpha"})", {0, 0, -2});
+  AddSquare(R"({"shader": "Unlit", "color": "#FF0000"})", {0, 0, 1});
+  AddSquare(R"({"shader": "Unlit", "color": "#00FF00"})", {0, 0, -1})
+      ->SetSharedMesh(FineSquare(60));
+  EXPECT_THAT(Middle(), Shows(Pixel{0, 127, 128}));
+  EXPECT_GT(RenderSystem::Current().Counts().triangles, 7000);
+}
+
 TEST_F(Drawing, BacksAreHiddenButAMirroredFrontIsNot) {
   Node& node = AddSquare(R"({"shader": "Unlit", "color": "#FF0000"})")->GetNode();
   node.SetLocalScale({-1, 1, 1});
@@ -158,7 +185,7 @@ TEST_F(Drawing, AnOwnMaterialDissolvesGraduallyAndLeavesTheSharedOneWhole) {
 
 TEST_F(Drawing, ACameraTextureShowsUprightAndCostsNothingWhileNotShown) {
   const auto camera =
-      AddCamera(R"("layers": ["Garage"], "textureSize": [90, 160], "background": "#00000000")");
+      AddCamera(R"("layers": ["Garage"], "textureSize": [45, 80], "background": "#00000000")");
   Camera::Main()->SetBackgroundColor(kBlue.ToColor());
   const auto renderer = AddSquare(R"({"shader": "Unlit"})", {0, 4, 0});
   renderer->OwnMaterial()->SetMainTexture(RedOverGreen());
