@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+#include <random>
+
 #include "engine/content/content.h"
 #include "engine/content/curve.h"
 #include "engine/platform/screen.h"
@@ -174,6 +177,67 @@ TEST_F(SceneTest, APoseVersionChangesWithAnyAncestorButNotWithOtherNodes) {
   EXPECT_EQ(leaf->PoseVersion(), scaled);
   leaf->Parent()->SetLocalEulerAngles({0, 0, 30});
   EXPECT_NE(leaf->PoseVersion(), scaled);
+}
+
+// The local poses down the chain, composed afresh.
+Mat4 ComposedPose(const Node& node) {
+  const Mat4 local = glm::translate(Mat4(1), node.LocalPosition()) *
+                     glm::mat4_cast(node.LocalRotation()) * glm::scale(Mat4(1), node.LocalScale());
+  const Ref<Node> parent = node.Parent();
+  return parent ? ComposedPose(*parent) * local : local;
+}
+
+Quat ComposedRotation(const Node& node) {
+  const Ref<Node> parent = node.Parent();
+  return parent ? ComposedRotation(*parent) * node.LocalRotation() : node.LocalRotation();
+}
+
+// Writes, moves and reads in a random order, with only one node read after each, so that what a
+// read finds worked out earlier is put to the test.
+TEST_F(SceneTest, AWorldPoseMatchesItsChainThroughAnyOrderOfWritesMovesAndReads) {
+  std::mt19937 random(17);
+  const auto below = [&](size_t count) { return random() % count; };
+  const auto number = [&] { return std::uniform_real_distribution<float>(-2, 2)(random); };
+  std::vector<Ref<Node>> nodes;
+  for (size_t i = 0; i < 10; ++i) {
+    nodes.push_back(Node::Create("N" + std::to_string(i), i > 0 ? nodes[below(i)] : Ref<Node>()));
+  }
+
+  for (int step = 0; step < 3000; ++step) {
+    const Ref<Node>& node = nodes[below(nodes.size())];
+    const Vec3 vector(number(), number(), number());
+    switch (below(6)) {
+      case 0:
+        node->SetLocalPosition(vector);
+        break;
+      case 1:
+        node->SetLocalEulerAngles(vector * 90.0f);
+        break;
+      case 2:
+        node->SetLocalScale(Vec3(1.25f + vector.x / 4));
+        break;
+      case 3:
+        node->SetPosition(vector);
+        break;
+      case 4:
+        node->SetRotation(FromEuler(vector * 90.0f));
+        break;
+      default: {
+        const Ref<Node>& holder = nodes[below(nodes.size())];
+        const bool isTop = below(4) == 0 || holder->IsInside(*node);
+        node->SetParent(isTop ? Ref<Node>() : holder, below(2) ? Keep::World : Keep::Local);
+      }
+    }
+    const Ref<Node>& read = nodes[below(nodes.size())];
+    const Mat4 expected = ComposedPose(*read);
+    for (int column = 0; column < 4; ++column) {
+      const float tolerance = 1e-4f * (1 + glm::length(expected[column]));
+      ASSERT_LT(glm::distance(read->WorldMatrix()[column], expected[column]), tolerance)
+          << read->Name() << " at step " << step;
+    }
+    ASSERT_GT(std::abs(glm::dot(read->Rotation(), ComposedRotation(*read))), 1 - 1e-4f)
+        << read->Name() << " at step " << step;
+  }
 }
 
 TEST_F(SceneTest, ACopyPointsAtItsOwnNodesAndOwnsItsInlineObjects) {
