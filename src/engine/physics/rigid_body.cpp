@@ -185,14 +185,16 @@ void RigidBody::BeginStep() {
   Show(_pose);
   _previousPose = _pose;
   _isStepping = true;
-  for (const auto& wheel : _wheels) {
-    if (wheel) wheel->BeginStep();
-  }
 }
 
 void RigidBody::PrepareSimulation() {
   TakeWrittenPose();
   _isStepping = false;
+  // The wheels' step begins here rather than with the body's, so that a step reads each wheel
+  // once; nothing between the two moves a wheel.
+  for (const auto& wheel : _wheels) {
+    if (wheel) wheel->BeginStep();
+  }
   const Pushes pushes = std::exchange(_pushes, {});
   if (_isKinematic || IsSleeping()) return;
 

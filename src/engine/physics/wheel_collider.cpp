@@ -56,6 +56,7 @@ void WheelCollider::Mount(RigidBody& body, const Pose& bodyPose) {
   _body = &body;
   _mount = Pose::Of(GetNode()).RelativeTo(bodyPose);
   _scale = std::abs(GetNode().WorldScale().y);
+  _ground = LayerTable::Get().MeetMask(GetNode().Layer());
   if (body.IsKinematic()) _look.lift = 0;
 }
 
@@ -71,8 +72,7 @@ void WheelCollider::Sense(const Actor& body, const Pose& bodyPose, float mass) {
 
   // From the top of the tyre, so that a hard landing does not start the ray underground.
   const Ray ray{bodyPose.ToWorld(_mount.position) + up * radius, -up};
-  const LayerMask ground{LayerTable::Get().MeetMask(GetNode().Layer())};
-  const auto hit = body.World().Raycast(ray, 2 * radius + _travel, ground,
+  const auto hit = body.World().Raycast(ray, 2 * radius + _travel, LayerMask{_ground},
                                         PhysicsWorld::RayTargets::FixedScenery);
   _isGrounded = hit.has_value();
   _look.lift = hit ? 2 * radius - hit->distance : -_travel;

@@ -33,6 +33,7 @@ class WheelCollider : public Component {
   void HandleEnable() override { Invalidate(); }
   void HandleDisable() override { Invalidate(); }
   void HandleParentChanged() override { Invalidate(); }
+  void HandleLayerChanged() override { Invalidate(); }
 
  private:
   friend class RigidBody;
@@ -68,6 +69,8 @@ class WheelCollider : public Component {
   Ref<RigidBody> _body;
   Pose _mount;
   float _scale = 1;
+  // What the wheel rolls on, by the layer of its node when mounted.
+  uint32_t _ground = 0;
   bool _isGrounded = false;
   float _rollSpeed = 0;
   Vec3 _impulse;

@@ -240,6 +240,23 @@ TEST_F(PhysicsTest, WheelsRollSteerAndBrake) {
   EXPECT_LT(glm::length(car.body->Velocity()), 0.01f);
 }
 
+TEST_F(PhysicsTest, AWheelRollsOnWhatItsLayerMeetsNow) {
+  AddGround();
+  const Thing car = AddWheeledCar({0, 0.05f, 0});
+  const auto wheels = car.node->GetComponentsInChildren<WheelCollider>();
+  const auto putOn = [&](std::string_view layer) {
+    for (const auto& wheel : wheels) wheel->GetNode().SetLayer(LayerTable::Get().IndexOf(layer));
+    RunSteps(2);
+  };
+  RunSteps(2);
+  ASSERT_TRUE(wheels[0]->IsGrounded());
+
+  putOn("Garage");
+  EXPECT_FALSE(wheels[0]->IsGrounded());
+  putOn("VehicleOther");
+  EXPECT_TRUE(wheels[0]->IsGrounded());
+}
+
 TEST_F(PhysicsTest, AWheelWithoutABodyHangsAtItsNode) {
   const Thing wheel = Add("Wheel", "Garage", {1, 2, 3}, R"("WheelCollider": {})");
   RunSteps(3);
