@@ -96,11 +96,13 @@ class Event {
   Event(Event&&) noexcept = default;
   Event& operator=(Event&&) noexcept = default;
 
-  Subscription Add(Handler handler) {
+  // The handler is kept inside its slot, so that a raise reaches it without another hop.
+  template <class Callable>
+    requires std::is_invocable_v<Callable&, Args...>
+  Subscription Add(Callable handler) {
     if (!_list) _list = std::make_shared<detail::HandlerList>();
-    auto slot = std::make_shared<Slot>();
+    auto slot = std::make_shared<SlotFor<Callable>>(std::move(handler));
     slot->list = _list;
-    slot->handler = std::move(handler);
     _list->slots.push_back(slot);
     return Subscription(slot);
   }
@@ -116,7 +118,7 @@ class Event {
     const detail::RaiseGuard raise(_list);
     for (size_t i = 0, count = raise.list->slots.size(); i < count; ++i) {
       auto& slot = static_cast<Slot&>(*raise.list->slots[i]);
-      if (raise.number <= slot.lastRaise) slot.handler(args...);
+      if (raise.number <= slot.lastRaise) slot.Call(args...);
     }
   }
 
@@ -128,7 +130,15 @@ class Event {
 
  private:
   struct Slot : detail::HandlerSlot {
-    Handler handler;
+    virtual void Call(Args... args) = 0;
+  };
+
+  template <class Callable>
+  struct SlotFor final : Slot {
+    explicit SlotFor(Callable callable) : handler(std::move(callable)) {}
+    void Call(Args... args) override { handler(args...); }
+
+    Callable handler;
   };
 
   std::shared_ptr<detail::HandlerList> _list;
