@@ -22,7 +22,9 @@ constexpr float kMinSpeedForDirection = 0.1f;
 }  // namespace
 
 VehicleMover::VehicleMover(VehicleVantorPresenter& vehicle)
-    : _vehicle(vehicle), _rigidbody(ThrowIfNull(vehicle.View()->Rigidbody())) {}
+    : _vehicle(vehicle),
+      _transform(&vehicle.GetNode()),
+      _rigidbody(ThrowIfNull(vehicle.View()->Rigidbody())) {}
 
 void VehicleMover::Activate(IUpdateService* updateService, bool state) {
   if (!updateService || state == IsActive()) return;
@@ -35,8 +37,6 @@ void VehicleMover::Activate(IUpdateService* updateService, bool state) {
 void VehicleMover::SetCanMove(bool canMove) {
   if (std::exchange(_canMove, canMove) != canMove) OnCanMoveStateChange(canMove);
 }
-
-Node& VehicleMover::Transform() const { return _vehicle.GetNode(); }
 
 float VehicleMover::Magnitude() const { return glm::length(_rigidbody->Velocity()); }
 

@@ -31,7 +31,7 @@ class VehicleMover {
   void SetCanMove(bool canMove);
   void SetMovementAvailable(bool state) { SetCanMove(state); }
 
-  Node& Transform() const;
+  Node& Transform() const { return *_transform; }
   float Magnitude() const;
   bool OnGroundWheels() const { return _onGroundWheels; }
   void SetOnGroundWheels(bool areOnGround) { _onGroundWheels = areOnGround; }
@@ -64,6 +64,8 @@ class VehicleMover {
   virtual bool UsesFrames() const { return true; }
 
   VehicleVantorPresenter& _vehicle;
+  // The view's, kept here since every step reads them.
+  Ref<Node> _transform;
   Ref<RigidBody> _rigidbody;
   std::vector<Ref<WheelVisual>> _forwardWheels;
   std::vector<Ref<WheelVisual>> _allWheels;

@@ -13,11 +13,11 @@ namespace vantor {
 
 VehicleMover_Vantor::VehicleMover_Vantor(VehicleVantorPresenter& vehicle, DataService& dataService,
                                          const Ref<IVehicleSpawner>& spawner)
-    : VehicleMover(vehicle), _spawner(ThrowIfNull(spawner)) {
+    : VehicleMover(vehicle),
+      _spawner(ThrowIfNull(spawner)),
+      _pointDistance(vehicle.View()->DefaultPointDistance()) {
   _tasks.Run(Init(&dataService));
 }
-
-float VehicleMover_Vantor::PointDistance() const { return _vehicle.View()->DefaultPointDistance(); }
 
 void VehicleMover_Vantor::OnFinalPointReached() { _vehicle.VantorAndTrainEndWay(); }
 
@@ -34,7 +34,7 @@ Task<> VehicleMover_Vantor::Init(DataService* dataService) {
 void VehicleMover_Vantor::FixedUpdatedHandler(float fixedDeltaTime) {
   if (_vehicle.IsCrashed() || !_vehicle.NextWaypoint()) return OnFinalPointReached();
 
-  _vehicle.SetSpeed(RoundEven(_vehicle.View()->Speed()));
+  _vehicle.SetSpeed(RoundEven(Magnitude() * 3.6f));
   if (_vehicle.CanRotate()) TurnToHeading(fixedDeltaTime);
   if (!FollowWay()) return OnFinalPointReached();
   if (CanMove()) _rigidbody->SetVelocity(Transform().Forward() * _vehicle.Speed().Current());

@@ -13,7 +13,7 @@ class VehicleMover_Vantor : public VehicleMover {
   VehicleMover_Vantor(VehicleVantorPresenter& vehicle, DataService& dataService,
                       const Ref<IVehicleSpawner>& spawner);
 
-  float PointDistance() const;
+  float PointDistance() const { return _pointDistance; }
   int GetStartPoint(Way&) const override { return 0; }
   void OnFinalPointReached();
 
@@ -30,6 +30,8 @@ class VehicleMover_Vantor : public VehicleMover {
   bool FollowWay();
 
   Ref<IVehicleSpawner> _spawner;
+  // The view's, read once, as every step compares against it.
+  float _pointDistance;
   float _vantorRotationSpeed = 0;
   TaskScope _tasks;
 };
