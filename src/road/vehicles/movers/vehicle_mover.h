@@ -63,10 +63,17 @@ class VehicleMover {
   // A mover with nothing to do in frames is not called in them, as traffic runs to hundreds.
   virtual bool UsesFrames() const { return true; }
 
+  // What a step reads comes first, so that it shares a cache line with the object's header.
   VehicleVantorPresenter& _vehicle;
   // The view's, kept here since every step reads them.
   Ref<Node> _transform;
   Ref<RigidBody> _rigidbody;
+
+ private:
+  bool _canMove = false;
+  vantor::Direction _direction = vantor::Direction::Forward;
+
+ protected:
   std::vector<Ref<WheelVisual>> _forwardWheels;
   std::vector<Ref<WheelVisual>> _allWheels;
   bool _onGroundWheels = false;
@@ -74,8 +81,6 @@ class VehicleMover {
  private:
   void Deactivate();
 
-  vantor::Direction _direction = vantor::Direction::Forward;
-  bool _canMove = false;
   Subscription _update;
   Subscription _fixedUpdate;
 };
