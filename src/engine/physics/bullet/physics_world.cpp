@@ -16,6 +16,11 @@ namespace {
 // The pools spill over to the heap, and Bullet's default sizes take several megabytes.
 constexpr int kPooledPairs = 512;
 
+// How far a moving body's bounds in the broadphase reach ahead of it, in shares of its half size,
+// so that a car files them anew in the tree every few steps rather than every step. Twice as much
+// would reach down to the road under a car and pair the two for nothing.
+constexpr float kBoundsLead = 0.25f;
+
 btCollisionObject& ObjectOf(const btBroadphaseProxy& proxy) {
   return *static_cast<btCollisionObject*>(proxy.m_clientObject);
 }
@@ -161,6 +166,7 @@ PhysicsWorld::PhysicsWorld() : _native(std::make_unique<Native>()) {
   gCalculateCombinedRestitutionCallback = &CombinedRestitution;
   _native->world.getPairCache()->setOverlapFilterCallback(&_native->filter);
   _native->world.setForceUpdateAllAabbs(false);
+  _native->broadphase.setVelocityPrediction(kBoundsLead);
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
