@@ -1,5 +1,6 @@
 #include "engine/physics/bullet/physics_world.h"
 
+#include <LinearMath/btAabbUtil2.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -14,6 +15,11 @@ namespace {
 
 // The pools spill over to the heap, and Bullet's default sizes take several megabytes.
 constexpr int kPooledPairs = 512;
+
+// How far a moving body's bounds in the broadphase reach ahead of it, in shares of its half size,
+// so that a car files them anew in the tree every few steps rather than every step. Twice as much
+// would reach down to the road under a car and pair the two for nothing.
+constexpr float kBoundsLead = 0.25f;
 
 btCollisionObject& ObjectOf(const btBroadphaseProxy& proxy) {
   return *static_cast<btCollisionObject*>(proxy.m_clientObject);
@@ -61,6 +67,23 @@ struct ClosestHit : btCollisionWorld::ClosestRayResultCallback {
   const ActorPart* part = nullptr;
 };
 
+// Exact, in the box's frame. Bullet's convex cast closes in on a face from the box's corners, so on
+// a wide box it takes more steps the farther the ray is from them, and stops a few centimetres
+// short. Like Bullet, it sees nothing from a ray that starts inside.
+void CastAgainstBox(const btCollisionObject& object, const btBoxShape& box, ClosestHit& closest) {
+  const btTransform& frame = object.getWorldTransform();
+  const btVector3 half = box.getHalfExtentsWithMargin();
+  btScalar fraction = closest.m_closestHitFraction;
+  btVector3 inward;
+  if (!btRayAabb(frame.invXform(closest.m_rayFromWorld), frame.invXform(closest.m_rayToWorld),
+                 -half, half, fraction, inward) ||
+      inward.isZero() || !(fraction < closest.m_closestHitFraction)) {
+    return;
+  }
+  btCollisionWorld::LocalRayResult result(&object, nullptr, frame.getBasis() * -inward, fraction);
+  closest.addSingleResult(result, true);
+}
+
 // The fixed objects alone. Every wheel casts a ray each step, and in the world's own tree that ray
 // would have to pass all the traffic.
 class SceneryTree {
@@ -84,6 +107,10 @@ class SceneryTree {
       void Process(const btDbvtNode* leaf) override {
         auto& object = *static_cast<btCollisionObject*>(leaf->data);
         if (!closest.needsCollision(object.getBroadphaseHandle())) return;
+        if (object.getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+          return CastAgainstBox(object, static_cast<const btBoxShape&>(*object.getCollisionShape()),
+                                closest);
+        }
         const btMatrix3x3& upright = btMatrix3x3::getIdentity();
         btCollisionWorld::rayTestSingle(btTransform(upright, closest.m_rayFromWorld),
                                         btTransform(upright, closest.m_rayToWorld), &object,
@@ -139,6 +166,7 @@ PhysicsWorld::PhysicsWorld() : _native(std::make_unique<Native>()) {
   gCalculateCombinedRestitutionCallback = &CombinedRestitution;
   _native->world.getPairCache()->setOverlapFilterCallback(&_native->filter);
   _native->world.setForceUpdateAllAabbs(false);
+  _native->broadphase.setVelocityPrediction(kBoundsLead);
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
