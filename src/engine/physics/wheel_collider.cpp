@@ -27,11 +27,25 @@ void WheelCollider::SetMotorTorque(float torque) {
 }
 
 Pose WheelCollider::WorldPose() const {
-  const float fraction = Time::IsInFixedStep() ? 1 : Time::StepFraction();
-  const float lift = Lerp(_previousLook.lift, _look.lift, fraction);
-  const float spin = Lerp(_previousLook.spin, _look.spin, fraction);
+  const Look look = ShownLook();
   const Pose hub = Pose::Of(GetNode());
-  return {hub.ToWorld(kUp * lift), hub.rotation * FromEuler({spin, _steerAngle, 0})};
+  return {hub.ToWorld(kUp * look.lift), hub.rotation * FromEuler({look.spin, _steerAngle, 0})};
+}
+
+Pose WheelCollider::LocalPose() const {
+  const Look look = ShownLook();
+  const Node& node = GetNode();
+  // The lift is in world units, and the scale is known only once mounted; unmounted, there is none.
+  const float lift =
+      look.lift == 0 || _scale == 0 ? 0 : look.lift * std::abs(node.LocalScale().y) / _scale;
+  const Pose hub{node.LocalPosition(), node.LocalRotation()};
+  return {hub.ToWorld(kUp * lift), hub.rotation * FromEuler({look.spin, _steerAngle, 0})};
+}
+
+WheelCollider::Look WheelCollider::ShownLook() const {
+  const float fraction = Time::IsInFixedStep() ? 1 : Time::StepFraction();
+  return {Lerp(_previousLook.lift, _look.lift, fraction),
+          Lerp(_previousLook.spin, _look.spin, fraction)};
 }
 
 void WheelCollider::Describe(Fields& fields) {

@@ -26,6 +26,9 @@ class WheelCollider : public Component {
 
   // With the spring's travel, the steering and the spin; interpolated in a frame.
   Pose WorldPose() const;
+  // The same relative to the node's parent, so that a sibling shows the wheel without working out
+  // any world pose. Exact while the scales above the wheel are uniform.
+  Pose LocalPose() const;
 
   void Describe(Fields& fields) override;
 
@@ -44,6 +47,7 @@ class WheelCollider : public Component {
     float spin = 0;
   };
 
+  Look ShownLook() const;
   void Invalidate();
   void Mount(RigidBody& body, const Pose& bodyPose);
   void BeginStep();
