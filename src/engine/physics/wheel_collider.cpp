@@ -35,11 +35,9 @@ Pose WheelCollider::WorldPose() const {
 Pose WheelCollider::LocalPose() const {
   const Look look = ShownLook();
   const Node& node = GetNode();
-  // The lift is in world units, and the scale is known only once mounted; unmounted, there is none.
-  const float lift =
-      look.lift == 0 || _scale == 0 ? 0 : look.lift * std::abs(node.LocalScale().y) / _scale;
   const Pose hub{node.LocalPosition(), node.LocalRotation()};
-  return {hub.ToWorld(kUp * lift), hub.rotation * FromEuler({look.spin, _steerAngle, 0})};
+  return {hub.ToWorld(kUp * look.lift * _liftToParent),
+          hub.rotation * FromEuler({look.spin, _steerAngle, 0})};
 }
 
 WheelCollider::Look WheelCollider::ShownLook() const {
@@ -70,6 +68,7 @@ void WheelCollider::Mount(RigidBody& body, const Pose& bodyPose) {
   _body = &body;
   _mount = Pose::Of(GetNode()).RelativeTo(bodyPose);
   _scale = std::abs(GetNode().WorldScale().y);
+  _liftToParent = _scale == 0 ? 0 : std::abs(GetNode().LocalScale().y) / _scale;
   _ground = LayerTable::Get().MeetMask(GetNode().Layer());
   if (body.IsKinematic()) _look.lift = 0;
 }

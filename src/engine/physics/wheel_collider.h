@@ -60,6 +60,8 @@ class WheelCollider : public Component {
   Look _look;
   Look _previousLook;
   float _steerAngle = 0;
+  // Units of the node's parent in a metre of lift, by the scales when mounted.
+  float _liftToParent = 1;
   float _brakeTorque = 0;
   float _motorTorque = 0;
 
