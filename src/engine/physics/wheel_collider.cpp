@@ -27,11 +27,23 @@ void WheelCollider::SetMotorTorque(float torque) {
 }
 
 Pose WheelCollider::WorldPose() const {
-  const float fraction = Time::IsInFixedStep() ? 1 : Time::StepFraction();
-  const float lift = Lerp(_previousLook.lift, _look.lift, fraction);
-  const float spin = Lerp(_previousLook.spin, _look.spin, fraction);
+  const Look look = ShownLook();
   const Pose hub = Pose::Of(GetNode());
-  return {hub.ToWorld(kUp * lift), hub.rotation * FromEuler({spin, _steerAngle, 0})};
+  return {hub.ToWorld(kUp * look.lift), hub.rotation * FromEuler({look.spin, _steerAngle, 0})};
+}
+
+Pose WheelCollider::LocalPose() const {
+  const Look look = ShownLook();
+  const Node& node = GetNode();
+  const Pose hub{node.LocalPosition(), node.LocalRotation()};
+  return {hub.ToWorld(kUp * look.lift * _liftToParent),
+          hub.rotation * FromEuler({look.spin, _steerAngle, 0})};
+}
+
+WheelCollider::Look WheelCollider::ShownLook() const {
+  const float fraction = Time::IsInFixedStep() ? 1 : Time::StepFraction();
+  return {Lerp(_previousLook.lift, _look.lift, fraction),
+          Lerp(_previousLook.spin, _look.spin, fraction)};
 }
 
 void WheelCollider::Describe(Fields& fields) {
@@ -56,6 +68,7 @@ void WheelCollider::Mount(RigidBody& body, const Pose& bodyPose) {
   _body = &body;
   _mount = Pose::Of(GetNode()).RelativeTo(bodyPose);
   _scale = std::abs(GetNode().WorldScale().y);
+  _liftToParent = _scale == 0 ? 0 : std::abs(GetNode().LocalScale().y) / _scale;
   _ground = LayerTable::Get().MeetMask(GetNode().Layer());
   if (body.IsKinematic()) _look.lift = 0;
 }

@@ -26,6 +26,9 @@ class WheelCollider : public Component {
 
   // With the spring's travel, the steering and the spin; interpolated in a frame.
   Pose WorldPose() const;
+  // The same relative to the node's parent, so that a sibling shows the wheel without working out
+  // any world pose. Exact while the scales above the wheel are uniform.
+  Pose LocalPose() const;
 
   void Describe(Fields& fields) override;
 
@@ -44,6 +47,7 @@ class WheelCollider : public Component {
     float spin = 0;
   };
 
+  Look ShownLook() const;
   void Invalidate();
   void Mount(RigidBody& body, const Pose& bodyPose);
   void BeginStep();
@@ -56,6 +60,8 @@ class WheelCollider : public Component {
   Look _look;
   Look _previousLook;
   float _steerAngle = 0;
+  // Units of the node's parent in a metre of lift, by the scales when mounted.
+  float _liftToParent = 1;
   float _brakeTorque = 0;
   float _motorTorque = 0;
 

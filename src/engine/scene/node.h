@@ -57,6 +57,8 @@ class alignas(64) Node final : public Object {
   int SiblingIndex() const;
   // Clamped to the siblings there are.
   void SetSiblingIndex(int index);
+  // Under the same parent, which may be the top of the scene.
+  bool IsSiblingOf(const Node& other) const { return _parent == other._parent; }
   // True for the node itself too.
   bool IsInside(const Node& ancestor) const;
   // A direct child by name, or a path of names, "." and "..".

@@ -263,6 +263,36 @@ TEST_F(PhysicsTest, AWheelWithoutABodyHangsAtItsNode) {
   EXPECT_EQ(wheel.node->GetComponent<WheelCollider>()->WorldPose().position, Vec3(1, 2, 3));
 }
 
+TEST_F(PhysicsTest, AWheelSeenFromItsParentIsWhereItIsInTheWorld) {
+  AddGround();
+  const Thing car = AddWheeledCar({0, 1.5f, 0});
+  car.node->SetEulerAngles({3, 20, -2});
+  // A model below the body that is turned, moved and scaled, as a car's model may be.
+  const Ref<Node> model = Node::Create("Model", car.node);
+  model->SetLocalPosition({0.2f, 0.1f, -0.3f});
+  model->SetLocalEulerAngles({0, 10, 0});
+  model->SetLocalScale(Vec3(1.5f));
+  const auto wheels = car.node->GetComponentsInChildren<WheelCollider>();
+  for (const auto& wheel : wheels) wheel->GetNode().SetParent(model);
+  wheels[0]->SetSteerAngle(25);
+  Drive(car, {1, 0, 4});
+
+  float lowest = 0;
+  for (int frame = 0; frame < 90; ++frame) {
+    _harness.RunFrames(1, 0.013f);
+    for (const auto& wheel : wheels) {
+      const Pose world = wheel->WorldPose();
+      const Pose local = wheel->LocalPose();
+      EXPECT_LT(glm::distance(model->ToWorld(local.position), world.position), 1e-4f);
+      EXPECT_LT(Angle(model->Rotation() * local.rotation * kUp, world.rotation * kUp), 0.01f);
+      EXPECT_LT(Angle(model->Rotation() * local.rotation * kRight, world.rotation * kRight), 0.01f);
+      lowest = std::min(lowest, glm::dot(world.position - wheel->GetNode().Position(), kUp));
+    }
+  }
+  // The wheels hung down their travel in the fall, so the lift was compared too.
+  EXPECT_LT(lowest, -0.1f);
+}
+
 TEST_F(PhysicsTest, FramesSeeEvenMotionAndStepsTheTruePose) {
   const Thing car = AddCar("Car", {});
   int steps = 0;

@@ -57,9 +57,17 @@ void WheelVisual::Describe(Fields& fields) {
 
 void WheelVisual::HandleUpdate() {
   if (!Wheel()) return;
-  const Pose pose = _wheelCollider->WorldPose();
-  WheelTransform()->SetPosition(pose.position);
-  WheelTransform()->SetRotation(pose.rotation);
+  Node& visual = *WheelTransform();
+  // A sibling of the hub, as models have it, is placed without reading the car's world pose.
+  if (visual.IsSiblingOf(_wheelCollider->GetNode())) {
+    const Pose pose = _wheelCollider->LocalPose();
+    visual.SetLocalPosition(pose.position);
+    visual.SetLocalRotation(pose.rotation);
+  } else {
+    const Pose pose = _wheelCollider->WorldPose();
+    visual.SetPosition(pose.position);
+    visual.SetRotation(pose.rotation);
+  }
 }
 
 const Ref<WheelCollider>& WheelVisual::Wheel() {
