@@ -84,6 +84,40 @@ void CastAgainstBox(const btCollisionObject& object, const btBoxShape& box, Clos
   closest.addSingleResult(result, true);
 }
 
+// Any object that the ray may meet.
+void CastAgainst(btCollisionObject& object, ClosestHit& closest) {
+  if (!closest.needsCollision(object.getBroadphaseHandle())) return;
+  const btCollisionShape& shape = *object.getCollisionShape();
+  if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+    return CastAgainstBox(object, static_cast<const btBoxShape&>(shape), closest);
+  }
+  const btMatrix3x3& upright = btMatrix3x3::getIdentity();
+  btCollisionWorld::rayTestSingle(btTransform(upright, closest.m_rayFromWorld),
+                                  btTransform(upright, closest.m_rayToWorld), &object, &shape,
+                                  object.getWorldTransform(), closest);
+}
+
+// Every object along the ray in the world's own tree, so that all rays meet a box alike.
+struct WorldRay : btBroadphaseRayCallback {
+  explicit WorldRay(ClosestHit& hit) : closest(hit) {
+    const btVector3 along = hit.m_rayToWorld - hit.m_rayFromWorld;
+    const btVector3 direction = along.normalized();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = direction[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / direction[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0;
+    }
+    m_lambda_max = direction.dot(along);
+  }
+
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (closest.m_closestHitFraction == 0) return false;
+    CastAgainst(ObjectOf(*proxy), closest);
+    return true;
+  }
+
+  ClosestHit& closest;
+};
+
 // The fixed objects alone. Every wheel casts a ray each step, and in the world's own tree that ray
 // would have to pass all the traffic.
 class SceneryTree {
@@ -105,17 +139,7 @@ class SceneryTree {
       explicit Tester(ClosestHit& hit) : closest(hit) {}
       using ICollide::Process;
       void Process(const btDbvtNode* leaf) override {
-        auto& object = *static_cast<btCollisionObject*>(leaf->data);
-        if (!closest.needsCollision(object.getBroadphaseHandle())) return;
-        if (object.getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE) {
-          return CastAgainstBox(object, static_cast<const btBoxShape&>(*object.getCollisionShape()),
-                                closest);
-        }
-        const btMatrix3x3& upright = btMatrix3x3::getIdentity();
-        btCollisionWorld::rayTestSingle(btTransform(upright, closest.m_rayFromWorld),
-                                        btTransform(upright, closest.m_rayToWorld), &object,
-                                        object.getCollisionShape(), object.getWorldTransform(),
-                                        closest);
+        CastAgainst(*static_cast<btCollisionObject*>(leaf->data), closest);
       }
       ClosestHit& closest;
     } tester(closest);
@@ -226,7 +250,8 @@ std::optional<PhysicsWorld::Hit> PhysicsWorld::Raycast(const Ray& ray, float len
   if (targets == RayTargets::FixedScenery) {
     _native->scenery.Cast(closest);
   } else {
-    _native->world.rayTest(from, to, closest);
+    WorldRay all(closest);
+    _native->broadphase.rayTest(from, to, all);
   }
   if (!closest.hasHit()) return std::nullopt;
   return Hit{&Actor::Of(*closest.m_collisionObject), closest.part,

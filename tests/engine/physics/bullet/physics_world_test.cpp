@@ -40,7 +40,7 @@ class PhysicsWorldTest : public testing::Test {
   std::vector<std::unique_ptr<Actor>> _actors;
 };
 
-TEST_F(PhysicsWorldTest, TheSceneryRayMeetsABoxOnItsSurfaceAndAgreesWithBullet) {
+TEST_F(PhysicsWorldTest, EveryRayMeetsABoxOnItsSurface) {
   const Box ground = Add({{400, 6, 500}, {{0, -3, 100}, {}}});
   const Box deck = Add({{8, 2, 30}, {{3, 4, 5}, FromEuler({10, 30, 5})}});
 
@@ -64,21 +64,23 @@ TEST_F(PhysicsWorldTest, TheSceneryRayMeetsABoxOnItsSurfaceAndAgreesWithBullet) 
       {"from inside", {{10, -1, 100}, -kUp}, 5, nullptr},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const auto exact = _world.Raycast(c.ray, c.length, {}, PhysicsWorld::RayTargets::FixedScenery);
-    const auto bullet = _world.Raycast(c.ray, c.length, {}, PhysicsWorld::RayTargets::All);
-    ASSERT_EQ(exact.has_value(), c.hits != nullptr);
-    ASSERT_EQ(bullet.has_value(), c.hits != nullptr);
-    if (!c.hits) continue;
+    for (const auto targets :
+         {PhysicsWorld::RayTargets::FixedScenery, PhysicsWorld::RayTargets::All}) {
+      SCOPED_TRACE(testing::Message()
+                   << c.name << (targets == PhysicsWorld::RayTargets::All ? ", all" : ", scenery"));
+      const auto hit = _world.Raycast(c.ray, c.length, {}, targets);
+      ASSERT_EQ(hit.has_value(), c.hits != nullptr);
+      if (!c.hits) continue;
 
-    EXPECT_NEAR(Reach(*c.hits, exact->point), 1, 1e-5f);
-    EXPECT_NEAR(glm::distance(c.ray.origin + c.ray.direction * exact->distance, exact->point), 0,
-                1e-4f);
-    EXPECT_EQ(exact->actor, bullet->actor);
-    // Bullet's convex cast stops up to a few centimetres short.
-    EXPECT_NEAR(exact->distance, bullet->distance, 0.04f);
-    EXPECT_GT(glm::dot(exact->normal, bullet->normal), 0.999f);
-    EXPECT_LT(glm::dot(exact->normal, c.ray.direction), 0);
+      EXPECT_EQ(hit->actor, _actors[c.hits == &deck].get());
+      EXPECT_NEAR(Reach(*c.hits, hit->point), 1, 1e-5f);
+      EXPECT_NEAR(glm::distance(c.ray.origin + c.ray.direction * hit->distance, hit->point), 0,
+                  1e-4f);
+      // Square to one of the box's faces, and facing the ray.
+      const Vec3 local = glm::abs(glm::inverse(c.hits->pose.rotation) * hit->normal);
+      EXPECT_NEAR(std::max({local.x, local.y, local.z}), 1, 1e-5f);
+      EXPECT_LT(glm::dot(hit->normal, c.ray.direction), 0);
+    }
   }
 }
 
