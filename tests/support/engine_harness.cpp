@@ -1,8 +1,11 @@
 #include "support/engine_harness.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -44,6 +47,28 @@ bool WaitInRealTime(const std::function<bool()>& condition, double seconds,
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return true;
+}
+
+void RunFrameLoop(double seconds) {
+  std::mutex mutex;
+  std::condition_variable ended;
+  bool hasEnded = false;
+  std::thread watchdog([&] {
+    std::unique_lock lock(mutex);
+    if (ended.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return hasEnded; })) {
+      return;
+    }
+    std::fprintf(stderr, "The frame loop was still running after %g s\n", seconds);
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
+  });
+  Engine::Current().Run();
+  {
+    const std::lock_guard lock(mutex);
+    hasEnded = true;
+  }
+  ended.notify_one();
+  watchdog.join();
 }
 
 LogRecorder::LogRecorder()

@@ -38,6 +38,11 @@ std::string ReadTestFile(const std::filesystem::path& path);
 [[nodiscard]] bool WaitInRealTime(const std::function<bool()>& condition, double seconds,
                                   const std::function<void()>& meanwhile = {});
 
+// Runs the engine's own frame loop, on the real clock, until something quits it. A loop that is
+// still going after the seconds ends the test's process as failed, since whatever should have quit
+// it may be what is broken.
+void RunFrameLoop(double seconds);
+
 // Collects the log for as long as it lives.
 class LogRecorder {
  public:

@@ -269,8 +269,19 @@ TEST(Platform, QuitEndsTheFrameLoopAfterTheFrame) {
   const int64_t before = Time::Frame();
   TaskScope tasks;
   tasks.Run(QuitInFrame(3));
-  Engine::Current().Run();
+  RunFrameLoop(10);
   EXPECT_EQ(Time::Frame() - before, 3);
+}
+
+// So that a loop which nothing quits fails its test in seconds rather than at CTest's limit.
+TEST(PlatformDeathTest, AFrameLoopThatNothingQuitsEndsTheTestAtItsDeadline) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const EngineHarness engine;
+        RunFrameLoop(0.2);
+      },
+      testing::ExitedWithCode(EXIT_FAILURE), "still running after 0.2 s");
 }
 
 // Notes when each frame begins, and ends the frame loop once the real clock has run that long.
@@ -292,7 +303,7 @@ TEST(Platform, HurriedFramesFollowEachOtherAtOnceButNotForLong) {
   TaskScope tasks;
   tasks.Run(NoteFramesFor(Engine::kMostHurriedSeconds + 0.5, &starts));
   Engine::Current().SetHurried(true);
-  Engine::Current().Run();
+  RunFrameLoop(Engine::kMostHurriedSeconds + 10);
 
   const auto between = [&](const std::vector<double>& moments, double from, double to) {
     return std::ranges::count_if(moments, [&](double moment) {
