@@ -17,7 +17,7 @@ class WheelCollider;
 //
 // In a fixed step the node has the true pose; in a frame, one between the last two steps. A pose
 // written to the node reaches the body and leaves its velocity alone.
-class RigidBody : public Component {
+class alignas(64) RigidBody : public Component {
  public:
   RigidBody();
   ~RigidBody() override;
