@@ -114,6 +114,8 @@ class alignas(64) RigidBody : public Component {
   uint32_t _poseVersion = 0;
   // From the beginning of a fixed step until it is simulated.
   bool _isStepping = false;
+  // Woken since the last step was prepared.
+  bool _isWakeDue = false;
 
   std::unique_ptr<Actor> _actor;
   std::vector<Ref<WheelCollider>> _wheels;
