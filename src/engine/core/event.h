@@ -114,7 +114,7 @@ class Event {
   }
 
   void Raise(Args... args) const {
-    if (!HasHandlers()) return Forget();
+    if (!HasHandlers()) return;
     const detail::RaiseGuard raise(_list);
     for (size_t i = 0, count = raise.list->slots.size(); i < count; ++i) {
       auto& slot = static_cast<Slot&>(*raise.list->slots[i]);
@@ -133,12 +133,6 @@ class Event {
     virtual void Call(Args... args) = 0;
   };
 
-  // An emptied list is let go between raises, so that raising an event whose handlers have all
-  // gone reads nothing beyond the event itself.
-  void Forget() const {
-    if (_list && _list->depth == 0) _list.reset();
-  }
-
   template <class Callable>
   struct SlotFor final : Slot {
     explicit SlotFor(Callable callable) : handler(std::move(callable)) {}
@@ -147,7 +141,7 @@ class Event {
     Callable handler;
   };
 
-  mutable std::shared_ptr<detail::HandlerList> _list;
+  std::shared_ptr<detail::HandlerList> _list;
 };
 
 }  // namespace vantor

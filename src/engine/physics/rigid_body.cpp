@@ -79,12 +79,10 @@ void RigidBody::AddExplosionAcceleration(float strength, Vec3 origin, float radi
   WakeUp();
 }
 
-bool RigidBody::IsSleeping() const { return !_actor || (!_isWakeDue && _actor->IsSleeping()); }
+bool RigidBody::IsSleeping() const { return !_actor || _actor->IsSleeping(); }
 
-// Bullet hears of it as the step is prepared, which reads its body anyway, rather than in each
-// mover's pass over the cars.
 void RigidBody::WakeUp() {
-  if (_actor) _isWakeDue = true;
+  if (_actor) _actor->WakeUp();
 }
 
 void RigidBody::Describe(Fields& fields) {
@@ -110,7 +108,6 @@ void RigidBody::HandleDisable() {
   Show(_pose);
   std::erase(Physics::Current()._bodies, this);
   _actor.reset();
-  _isWakeDue = false;
   _wheels.clear();
   _velocity = _angularVelocity = {};
   _pushes = {};
@@ -199,7 +196,6 @@ void RigidBody::PrepareSimulation() {
     if (wheel) wheel->BeginStep();
   }
   const Pushes pushes = std::exchange(_pushes, {});
-  if (std::exchange(_isWakeDue, false) && _actor) _actor->WakeUp();
   if (_isKinematic || IsSleeping()) return;
 
   const float step = Time::kFixedStep;

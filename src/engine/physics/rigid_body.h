@@ -17,7 +17,7 @@ class WheelCollider;
 //
 // In a fixed step the node has the true pose; in a frame, one between the last two steps. A pose
 // written to the node reaches the body and leaves its velocity alone.
-class alignas(64) RigidBody : public Component {
+class RigidBody : public Component {
  public:
   RigidBody();
   ~RigidBody() override;
@@ -93,34 +93,31 @@ class alignas(64) RigidBody : public Component {
   void TakeWrittenPose();
   void Show(const Pose& pose);
 
-  // Grouped by the passes over every body that read them, so that each reads few cache lines: a
-  // mover reads the first group, showing a pose the first three, preparing a step them all.
   float _mass = 1;
   float _linearDamping = 0;
   float _angularDamping = 0.05f;
   bool _isKinematic = false;
   bool _usesGravity = true;
   bool _isRotationFrozen = false;
-  // Woken since the last step was prepared.
-  bool _isWakeDue = false;
+  // Relative to the node; the middle of the colliders when not authored.
+  std::optional<Vec3> _centerOfMass;
+
   Vec3 _velocity;
   Vec3 _angularVelocity;
-  uint32_t _poseVersion = 0;
-  // From the beginning of a fixed step until it is simulated.
-  bool _isStepping = false;
-  bool _isStale = false;
+  Pushes _pushes;
 
-  std::unique_ptr<Actor> _actor;
   Pose _pose;
+  Pose _previousPose;
   // What the node was last given and what it then read back, to tell when others write to it.
   Pose _shownPose;
   Pose _nodePose;
-  Pose _previousPose;
+  uint32_t _poseVersion = 0;
+  // From the beginning of a fixed step until it is simulated.
+  bool _isStepping = false;
 
-  Pushes _pushes;
+  std::unique_ptr<Actor> _actor;
   std::vector<Ref<WheelCollider>> _wheels;
-  // Relative to the node; the middle of the colliders when not authored.
-  std::optional<Vec3> _centerOfMass;
+  bool _isStale = false;
 };
 
 }  // namespace vantor

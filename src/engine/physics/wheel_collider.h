@@ -11,7 +11,7 @@ class RigidBody;
 // A sprung wheel that carries the nearest body above it over the fixed scenery that its layer
 // meets. Its node marks the hub of the wheel at rest, whatever the body weighs. Without a body it
 // just hangs there.
-class alignas(64) WheelCollider : public Component {
+class WheelCollider : public Component {
  public:
   float Radius() const { return _radius; }
   bool IsGrounded() const { return _isGrounded; }

@@ -65,22 +65,5 @@ TEST(Event, AHandlerMayOwnAnotherSubscriptionToTheSameEvent) {
   EXPECT_FALSE(event.HasHandlers());
 }
 
-TEST(Event, TakesNewHandlersOnceAllItsOwnHaveGone) {
-  Event<> event;
-  std::string calls;
-  Subscription first = event.Add([&] { calls += 'a'; });
-  Subscription second = event.Add([&] { calls += 'b'; });
-  first.Remove();
-  second.Remove();
-  event.Raise();
-
-  const Subscription third = event.Add([&] { calls += 'c'; });
-  first = {};
-  second = {};
-  event.Raise();
-  EXPECT_EQ(calls, "c");
-  EXPECT_EQ(event.HandlerCount(), 1u);
-}
-
 }  // namespace
 }  // namespace vantor

@@ -18,7 +18,7 @@ class Way;
 class WheelVisual;
 
 // Drives one vehicle along its way. The vehicle's presenter owns it.
-class alignas(64) VehicleMover {
+class VehicleMover {
  public:
   virtual ~VehicleMover() = default;
 

@@ -7,7 +7,7 @@ namespace vantor {
 class WheelCollider;
 
 // One wheel of a car model: steers and brakes its collider, and keeps the visible wheel on it.
-class alignas(64) WheelVisual : public Component {
+class WheelVisual : public Component {
  public:
   bool Forward() const { return _forward; }
   // Made on first use when the model has none.
