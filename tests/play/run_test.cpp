@@ -120,6 +120,30 @@ TEST_F(RunTest, ARestartPutsTheCarBackAtTheStartBehindTheMenu) {
   game.WaitUntil("the car to move", [this] { return Progress() > 0.05f; });
 }
 
+// A failed run's money is shown but neither spendable nor saved until the next win.
+TEST_F(RunTest, AFailedRunsMoneyWaitsForTheNextWin) {
+  GoToSecondLevel();
+  const double saved = Money();
+  CrashPastHalfWay();
+  game.Tap("WindowFailVantor/Restart");
+  game.WaitForPage(Page::Base);
+  const double pending = game.Data().MoneyData()->AmountValue() - saved;
+  ASSERT_GT(pending, 0);
+  EXPECT_EQ(Money(), saved);
+
+  game.Data().Levels()->SetLevel(0);
+  engine.RunSeconds(3);
+  WinFirstLevel();
+  const double shown = game.Data().MoneyData()->AmountValue();
+  EXPECT_GT(shown, saved + pending);
+  game.Tap("WindowResultVantor/Collect");
+  game.WaitForPage(Page::Base);
+  EXPECT_EQ(Money(), shown + 100);
+
+  game.Relaunch();
+  EXPECT_EQ(Money(), shown + 100);
+}
+
 TEST_F(RunTest, AnAdRevivesACarThatCrashedPastHalfWay) {
   GoToSecondLevel();
   CrashPastHalfWay();
