@@ -374,6 +374,20 @@ TEST_F(Saves, AFailedWriteLeavesTheOldFileAndIsRetriedAfterTheNextThatSucceeds) 
   EXPECT_NE(Text("longs"), before.at("longs"));
 }
 
+TEST_F(Saves, AFileOrItsFolderDeletedWhileTheGameRunsIsWrittenAgainWholeAtTheNextChange) {
+  game.Money().Set(123);
+  fs::remove(game.SavePath("resources"));
+  game.Money().Set(456);
+  const std::string whole = Text("resources");
+  EXPECT_THAT(whole, HasSubstr("456.0"));
+
+  fs::remove_all(engine.DataFolder());
+  game.Money().Set(456.5);
+  game.Money().Set(456);
+  EXPECT_EQ(Text("resources"), whole);
+  EXPECT_EQ(engine.Logged().Count("Can't write into"), 0);
+}
+
 TEST_F(Saves, QuittingWritesWhatFailedAndWhatWasDeferred) {
   BlockWrites("resources");
   game.Money().Set(456);

@@ -24,27 +24,35 @@ namespace fs = std::filesystem;
 // An open file descriptor, or a failed attempt at one.
 class OpenFile {
  public:
-  OpenFile(const fs::path& path, int flags)
-      : descriptor(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+  OpenFile(const fs::path& path, int flags) { Open(path, flags); }
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
   ~OpenFile() {
     if (descriptor >= 0) close(descriptor);
   }
 
+  void Open(const fs::path& path, int flags) {
+    descriptor = open(path.c_str(), flags | O_CLOEXEC, 0644);
+  }
+
   // Some file systems report a full disk only here. The descriptor is gone whatever the outcome.
   bool Close() { return close(std::exchange(descriptor, -1)) == 0 || errno == EINTR; }
 
-  int descriptor;
+  int descriptor = -1;
 };
 
 void Write(const fs::path& path, std::string_view contents, int mode) {
-  std::error_code error;
-  if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
-  if (error) Fail("make the folder of", path, error.value());
-
   // A pipe that nobody reads would hold the open for ever, and a device would take anything.
-  OpenFile file(path, O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | mode);
+  const int flags = O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | mode;
+  OpenFile file(path, flags);
+  // Saves are written on every physics step, so the folders are looked at only when they are
+  // missing.
+  if (file.descriptor < 0 && errno == ENOENT && path.has_parent_path()) {
+    std::error_code error;
+    fs::create_directories(path.parent_path(), error);
+    if (error) Fail("make the folder of", path, error.value());
+    file.Open(path, flags);
+  }
   if (file.descriptor < 0) Fail("write", path);
   struct stat status {};
   if (fstat(file.descriptor, &status) != 0) Fail("write", path);

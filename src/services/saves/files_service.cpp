@@ -285,10 +285,6 @@ bool FilesService::Write(ReferenceType type, const DictionaryPtr& data) {
     return false;
   }
 
-  // A folder that cannot be made shows up as the failure of the write.
-  std::error_code ignored;
-  std::filesystem::create_directories(_basePath, ignored);
-
   if (file->SaveDictToFile(_basePath, data)) {
     std::erase(_failedTypes, type);
     return true;
