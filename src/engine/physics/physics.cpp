@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/touch_tracker.h"
+#include "engine/physics/wheel_collider.h"
 
 namespace vantor {
 
@@ -43,6 +44,7 @@ void Physics::AfterFixedUpdate() {
 
 void Physics::BeforeUpdate() {
   for (RigidBody* body : _bodies) body->ShowInterpolated(Time::StepFraction());
+  for (const WheelCollider* wheel : _shownWheels) wheel->ShowVisual();
 }
 
 void Physics::ApplyChanges() {

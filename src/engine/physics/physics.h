@@ -15,6 +15,7 @@ class Collider;
 class PhysicsWorld;
 class RigidBody;
 class TouchTracker;
+class WheelCollider;
 
 struct RayHit {
   Ref<Collider> collider;
@@ -42,6 +43,7 @@ class Physics : public System, public EngineOwned<Physics> {
  private:
   friend class Collider;
   friend class RigidBody;
+  friend class WheelCollider;
 
   // Changes to colliders and bodies are gathered, since they come a whole tree at a time.
   void ApplyChanges();
@@ -51,6 +53,8 @@ class Physics : public System, public EngineOwned<Physics> {
   std::vector<RigidBody*> _bodies;
   // The colliders that have an actor of their own.
   std::vector<Collider*> _looseColliders;
+  // The wheels that show themselves on a node of their own.
+  std::vector<WheelCollider*> _shownWheels;
   std::vector<Ref<Collider>> _staleColliders;
   std::vector<Ref<RigidBody>> _staleBodies;
   uint64_t _lastSerial = 0;

@@ -21,6 +21,10 @@ constexpr float kRollingResistance = 0.02f;
 
 }  // namespace
 
+WheelCollider::~WheelCollider() {
+  if (_visual) std::erase(Physics::Current()._shownWheels, this);
+}
+
 void WheelCollider::SetMotorTorque(float torque) {
   _motorTorque = torque;
   if (_body && torque != 0) _body->WakeUp();
@@ -38,6 +42,30 @@ Pose WheelCollider::LocalPose() const {
   const Pose hub{node.LocalPosition(), node.LocalRotation()};
   return {hub.ToWorld(kUp * look.lift * _liftToParent),
           hub.rotation * FromEuler({look.spin, _steerAngle, 0})};
+}
+
+void WheelCollider::SetVisual(Ref<Node> visual) {
+  std::vector<WheelCollider*>& shown = Physics::Current()._shownWheels;
+  if (_visual) std::erase(shown, this);
+  _visual = std::move(visual);
+  if (!_visual) return;
+  shown.push_back(this);
+  ShowVisual();
+}
+
+// Without reading the car's world pose when the visual is a sibling of the hub, as models have it.
+void WheelCollider::ShowVisual() const {
+  Node* visual = _visual.Get();
+  if (!visual) return;
+  if (visual->IsSiblingOf(GetNode())) {
+    const Pose pose = LocalPose();
+    visual->SetLocalPosition(pose.position);
+    visual->SetLocalRotation(pose.rotation);
+  } else {
+    const Pose pose = WorldPose();
+    visual->SetPosition(pose.position);
+    visual->SetRotation(pose.rotation);
+  }
 }
 
 WheelCollider::Look WheelCollider::ShownLook() const {

@@ -13,6 +13,8 @@ class RigidBody;
 // just hangs there.
 class WheelCollider : public Component {
  public:
+  ~WheelCollider() override;
+
   float Radius() const { return _radius; }
   bool IsGrounded() const { return _isGrounded; }
 
@@ -30,6 +32,11 @@ class WheelCollider : public Component {
   // any world pose. Exact while the scales above the wheel are uniform.
   Pose LocalPose() const;
 
+  // The node that shows the wheel: put at the wheel's pose now, and in every frame once the bodies
+  // have taken theirs, until another or none is given. A sibling of the hub is placed by its local
+  // pose.
+  void SetVisual(Ref<Node> visual);
+
   void Describe(Fields& fields) override;
 
  protected:
@@ -37,8 +44,10 @@ class WheelCollider : public Component {
   void HandleDisable() override { Invalidate(); }
   void HandleParentChanged() override { Invalidate(); }
   void HandleLayerChanged() override { Invalidate(); }
+  void HandleDestroy() override { SetVisual({}); }
 
  private:
+  friend class Physics;
   friend class RigidBody;
 
   struct Look {
@@ -55,6 +64,7 @@ class WheelCollider : public Component {
   void Sense(const Actor& body, const Pose& bodyPose, float mass);
   Vec3 GripImpulse(Vec3 velocity, Vec3 heading, Vec3 normal, float mass, float load) const;
   void Push(Actor& body) const;
+  void ShowVisual() const;
 
   // First, so that showing the wheel in a frame reads one cache line of it.
   Look _look;
@@ -62,6 +72,7 @@ class WheelCollider : public Component {
   float _steerAngle = 0;
   // Units of the node's parent in a metre of lift, by the scales when mounted.
   float _liftToParent = 1;
+  Ref<Node> _visual;
   float _brakeTorque = 0;
   float _motorTorque = 0;
 

@@ -146,17 +146,18 @@ void Node::SetLocalPosition(Vec3 position) {
 
 void Node::SetLocalRotation(Quat rotation) {
   _localRotation = glm::normalize(rotation);
-  _writtenAngles.reset();
+  _hasWrittenAngles = false;
   MarkPoseStale();
 }
 
 Vec3 Node::LocalEulerAngles() const {
-  return _writtenAngles ? *_writtenAngles : ToEuler(_localRotation);
+  return _hasWrittenAngles ? _writtenAngles : ToEuler(_localRotation);
 }
 
 void Node::SetLocalEulerAngles(Vec3 degrees) {
   SetLocalRotation(FromEuler(degrees));
   _writtenAngles = Vec3(Repeat(degrees.x, 360), Repeat(degrees.y, 360), Repeat(degrees.z, 360));
+  _hasWrittenAngles = true;
 }
 
 void Node::SetLocalScale(Vec3 scale) {

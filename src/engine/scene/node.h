@@ -153,6 +153,9 @@ class alignas(64) Node final : public Object {
   bool _isActive = true;
   bool _isActiveInHierarchy = false;
   bool _isDestroyed = false;
+  // Whether _writtenAngles holds the local rotation as last written in angles. Here, since every
+  // rotation written clears it.
+  bool _hasWrittenAngles = false;
 
   Vec3 _localPosition;
   Quat _localRotation;
@@ -162,7 +165,7 @@ class alignas(64) Node final : public Object {
   int _layer = 0;
   mutable Mat4 _worldMatrix;
 
-  std::optional<Vec3> _writtenAngles;
+  Vec3 _writtenAngles;
   std::string _name;
   std::string _tag;
   int _id;

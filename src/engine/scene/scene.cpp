@@ -69,6 +69,7 @@ std::unique_ptr<Node> Scene::CopyNodes(const Node& original, CopyMap& copies) {
   copy->_localPosition = original._localPosition;
   copy->_localRotation = original._localRotation;
   copy->_localScale = original._localScale;
+  copy->_hasWrittenAngles = original._hasWrittenAngles;
   copy->_writtenAngles = original._writtenAngles;
   copies[&original] = copy.get();
 

@@ -75,9 +75,6 @@ class VehicleVantorPresenter : public Object {
   Event<> OnLanded;
   Event<> OnBraked;
   Event<Direction> OnDirectionChange;
-  // In every fixed step: the player's distance along the way, and what the speedometer shows.
-  Event<double> OnMoved;
-  Event<float> OnSpeedChanged;
   Event<> OnEnabled;
   Event<> OnDisabled;
   // Not raised by the presenter itself.
@@ -85,6 +82,10 @@ class VehicleVantorPresenter : public Object {
   Event<> OnPlayerWaySet;
   Event<> Unfreeze;
   Event<> SetRandomColour;
+  // In every fixed step: the player's distance along the way, and what the speedometer shows. Last,
+  // beside what a step reads of the presenter.
+  Event<double> OnMoved;
+  Event<float> OnSpeedChanged;
 
   const Ref<VehicleVantor>& View() const { return _view; }
   // The view's node.
@@ -211,6 +212,19 @@ class VehicleVantorPresenter : public Object {
   void ReviveHandler();
   void RestartHandler();
 
+  // What a road car's step reads comes first, so that hundreds of cars read few lines of memory.
+  bool _isMe;
+  bool _isTrain;
+  bool _isCrashed = false;
+  bool _isShielded = false;
+  bool _canRotate = true;
+  bool _needMovement = false;
+  int _nextWaypointIndex = 0;
+  Ref<vantor::Way> _way;
+  Ref<vantor::Waypoint> _waypoint;
+  Ref<vantor::Waypoint> _nextWaypoint;
+  Clamper _speed = Clamper::Zero();
+
   GameLoopService& _gameService;
   DataService& _dataService;
   IInputService* _inputService;
@@ -226,22 +240,9 @@ class VehicleVantorPresenter : public Object {
   VehicleEffectsHelper _effectsHelper;
   std::unique_ptr<TrainDissolver> _trainDissolver;
 
-  bool _isMe;
-  bool _isTrain;
-  bool _isCrashed = false;
-  bool _isShielded = false;
-  bool _canRotate = true;
-  bool _needMovement = false;
-
-  Clamper _speed = Clamper::Zero();
   Clamper _acceleration = Clamper::Zero();
   Clamper _reduction = Clamper::Zero();
   float _engineSpeed = 0;
-
-  Ref<vantor::Way> _way;
-  Ref<vantor::Waypoint> _waypoint;
-  Ref<vantor::Waypoint> _nextWaypoint;
-  int _nextWaypointIndex = 0;
   float _progress = 0;
 
   std::unique_ptr<VehicleMover> _mover;

@@ -293,6 +293,36 @@ TEST_F(PhysicsTest, AWheelSeenFromItsParentIsWhereItIsInTheWorld) {
   EXPECT_LT(lowest, -0.1f);
 }
 
+TEST_F(PhysicsTest, AWheelShowsItselfOnItsVisualInEveryFrameUntilEitherGoes) {
+  AddGround();
+  const Thing car = AddWheeledCar({0, 1.5f, 0});
+  const auto wheels = car.node->GetComponentsInChildren<WheelCollider>();
+  // One beside the hub, as models have it, and one at the top of the scene.
+  const Ref<Node> beside = Node::Create("Beside", car.node);
+  const Ref<Node> apart = Node::Create("Apart");
+  wheels[0]->SetVisual(beside);
+  wheels[1]->SetVisual(apart);
+  wheels[2]->SetVisual(Node::Create("Doomed"));
+  EXPECT_EQ(beside->LocalPosition(), wheels[0]->LocalPose().position);
+  wheels[0]->SetSteerAngle(25);
+  Drive(car, {1, 0, 4});
+
+  for (int frame = 0; frame < 40; ++frame) {
+    _harness.RunFrames(1, 0.013f);
+    EXPECT_EQ(beside->LocalPosition(), wheels[0]->LocalPose().position);
+    EXPECT_EQ(beside->LocalRotation(), glm::normalize(wheels[0]->LocalPose().rotation));
+    EXPECT_LT(glm::distance(apart->Position(), wheels[1]->WorldPose().position), 1e-4f);
+  }
+
+  DestroyNow(Scene::Find("Doomed"));
+  DestroyNow(wheels[0]);
+  wheels[1]->SetVisual({});
+  const Vec3 left = apart->Position();
+  _harness.RunFrames(10, 0.013f);
+  EXPECT_EQ(apart->Position(), left);
+  EXPECT_GT(glm::distance(wheels[1]->WorldPose().position, left), 0.1f);
+}
+
 TEST_F(PhysicsTest, FramesSeeEvenMotionAndStepsTheTruePose) {
   const Thing car = AddCar("Car", {});
   int steps = 0;

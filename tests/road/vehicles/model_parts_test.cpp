@@ -59,7 +59,7 @@ TEST_F(ModelParts, ParticlesFollowTheDirectionAndTheSpeedOfSettingOff) {
   EXPECT_EQ(particles->SheetRow(), 3);
 }
 
-TEST(WheelVisual, SteersWithinItsLockAndRestsWhileDisabled) {
+TEST(WheelVisual, SteersWithinItsLockRestsWhileDisabledAndFollowsAgainWhileItsColliderLasts) {
   EngineHarness harness;
   const Ref<Node> node =
       harness.Spawn(R"({"components": {"WheelCollider": {}, "WheelVisual": {}}})");
@@ -75,6 +75,14 @@ TEST(WheelVisual, SteersWithinItsLockAndRestsWhileDisabled) {
   node->SetPosition(kUp);
   harness.RunFrames();
   EXPECT_EQ(wheel.WheelTransform()->Position(), Vec3());
+
+  wheel.SetEnabled(true);
+  harness.RunFrames();
+  EXPECT_EQ(wheel.WheelTransform()->Position(), kUp);
+  DestroyNow(node->GetComponent<WheelCollider>());
+  node->SetPosition(Vec3());
+  harness.RunFrames();
+  EXPECT_EQ(wheel.WheelTransform()->Position(), kUp);
 }
 
 TEST(VehiclesConfigsProvider, ACarWithoutTuningOfItsOwnGetsTheDefault) {

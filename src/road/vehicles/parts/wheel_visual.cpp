@@ -55,19 +55,21 @@ void WheelVisual::Describe(Fields& fields) {
   fields("drive", _drive);
 }
 
-void WheelVisual::HandleUpdate() {
-  if (!Wheel()) return;
-  Node& visual = *WheelTransform();
-  // A sibling of the hub, as models have it, is placed without reading the car's world pose.
-  if (visual.IsSiblingOf(_wheelCollider->GetNode())) {
-    const Pose pose = _wheelCollider->LocalPose();
-    visual.SetLocalPosition(pose.position);
-    visual.SetLocalRotation(pose.rotation);
-  } else {
-    const Pose pose = _wheelCollider->WorldPose();
-    visual.SetPosition(pose.position);
-    visual.SetRotation(pose.rotation);
-  }
+void WheelVisual::HandleStart() {
+  _isStarted = true;
+  Show();
+}
+
+void WheelVisual::HandleEnable() {
+  if (_isStarted) Show();
+}
+
+void WheelVisual::HandleDisable() {
+  if (_wheelCollider) _wheelCollider->SetVisual({});
+}
+
+void WheelVisual::Show() {
+  if (Wheel()) _wheelCollider->SetVisual(WheelTransform());
 }
 
 const Ref<WheelCollider>& WheelVisual::Wheel() {

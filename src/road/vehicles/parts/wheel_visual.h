@@ -6,7 +6,8 @@ namespace vantor {
 
 class WheelCollider;
 
-// One wheel of a car model: steers and brakes its collider, and keeps the visible wheel on it.
+// One wheel of a car model: steers and brakes its collider, and keeps the visible wheel on it. The
+// collider places the visible wheel in each frame, in one pass with every other car's wheels.
 class WheelVisual : public Component {
  public:
   bool Forward() const { return _forward; }
@@ -25,13 +26,18 @@ class WheelVisual : public Component {
   void Describe(Fields& fields) override;
 
  private:
-  void HandleUpdate() override;
+  void HandleStart() override;
+  void HandleEnable() override;
+  void HandleDisable() override;
+  // From the first frame on, while enabled.
+  void Show();
   const Ref<WheelCollider>& Wheel();
 
   Ref<WheelCollider> _wheelCollider;
   Ref<Node> _wheelTransform;
   bool _forward = false;
   bool _drive = false;
+  bool _isStarted = false;
 };
 
 // Marks a node as a wheel.
