@@ -15,7 +15,14 @@ class GpuBuffer {
   explicit GpuBuffer(GLenum target, GLenum usage) : _target(target), _usage(usage) {}
 
   bool IsMade() const { return _buffer.IsMade(); }
-  void Bind() { glBindBuffer(_target, _buffer.Name()); }
+  GLuint Name() { return _buffer.Name(); }
+  void Bind() { glBindBuffer(_target, Name()); }
+
+  // Room for `bytes` that the graphics context is to fill in. Leaves the buffer bound.
+  void Allocate(size_t bytes) {
+    Bind();
+    glBufferData(_target, static_cast<GLsizeiptr>(bytes), nullptr, _usage);
+  }
 
   // Leaves the buffer bound.
   template <class T>

@@ -2,6 +2,8 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/mesh.h"
+#include "engine/render/texel_reader.h"
+#include "engine/render/texture.h"
 
 namespace vantor {
 
@@ -20,7 +22,8 @@ bool HasOneUvToATriangle(const Mesh& mesh) {
 
 }  // namespace
 
-GpuMesh::GpuMesh(const Mesh& mesh) : _hasFlatColors(HasOneUvToATriangle(mesh)) {
+GpuMesh::GpuMesh(const Mesh& mesh)
+    : _hasFlatColors(HasOneUvToATriangle(mesh)), _vertexCount(mesh.Positions().size()) {
   const auto& uvs = mesh.Uvs(0);
   std::vector<SceneVertex> vertices(mesh.Positions().size());
   for (size_t i = 0; i < vertices.size(); ++i) {
@@ -33,6 +36,15 @@ GpuMesh::GpuMesh(const Mesh& mesh) : _hasFlatColors(HasOneUvToATriangle(mesh)) {
 void GpuMesh::Bind() {
   _vertices.Bind();
   _indices.Bind();
+}
+
+GpuBuffer* GpuMesh::TexelsOf(Texture& texture, TexelReader& reader) {
+  if (!_hasFlatColors) return nullptr;
+  if (_texelsVersion != texture.Version()) {
+    reader.Read(texture, _vertices, _vertexCount, _texels);
+    _texelsVersion = texture.Version();
+  }
+  return &_texels;
 }
 
 }  // namespace vantor

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/render/gpu_buffer.h"
 
 namespace vantor {
 
 class Mesh;
+class TexelReader;
+class Texture;
 
 // A mesh as the graphics context holds it.
 class GpuMesh {
@@ -17,11 +21,20 @@ class GpuMesh {
   bool HasFlatColors() const { return _hasFlatColors; }
 
   void Bind();
+  // For a mesh with flat colours, the texel of the texture that each vertex shows, read again only
+  // once the texture has changed. Else null.
+  GpuBuffer* TexelsOf(Texture& texture, TexelReader& reader);
 
  private:
   GpuBuffer _vertices{GL_ARRAY_BUFFER, GL_STATIC_DRAW};
   GpuBuffer _indices{GL_ELEMENT_ARRAY_BUFFER, GL_STATIC_DRAW};
   bool _hasFlatColors;
+
+  size_t _vertexCount;
+
+  GpuBuffer _texels{GL_ARRAY_BUFFER, GL_STATIC_DRAW};
+  // Of the texture that they were read from.
+  uint64_t _texelsVersion = 0;
 };
 
 }  // namespace vantor

@@ -32,9 +32,23 @@ void AttachStage(GLuint program, GLenum kind, std::string_view defines, std::str
 
 GpuProgram::GpuProgram(std::string_view vertex, std::string_view fragment,
                        std::string_view defines) {
+  Link(vertex, fragment, defines, {});
+}
+
+GpuProgram::GpuProgram(std::string_view vertex, std::string_view fragment,
+                       std::initializer_list<const char*> captured) {
+  Link(vertex, fragment, "", captured);
+}
+
+void GpuProgram::Link(std::string_view vertex, std::string_view fragment, std::string_view defines,
+                      std::initializer_list<const char*> captured) {
   const GLuint program = _program.Name();
   AttachStage(program, GL_VERTEX_SHADER, defines, vertex);
   AttachStage(program, GL_FRAGMENT_SHADER, defines, fragment);
+  if (captured.size() > 0) {
+    glTransformFeedbackVaryings(program, static_cast<GLsizei>(captured.size()), captured.begin(),
+                                GL_INTERLEAVED_ATTRIBS);
+  }
   glLinkProgram(program);
 
   GLint isLinked = GL_FALSE;

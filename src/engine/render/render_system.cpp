@@ -12,6 +12,7 @@
 #include "engine/render/multisample_target.h"
 #include "engine/render/renderer.h"
 #include "engine/render/scene_pass.h"
+#include "engine/render/texture.h"
 #include "engine/render/warm_up.h"
 #include "engine/scene/node.h"
 

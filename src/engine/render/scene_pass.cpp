@@ -5,6 +5,7 @@
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/texture.h"
 
 namespace vantor {
 
@@ -67,8 +68,9 @@ void ScenePass::Draw(const DrawList& list, const Environment& environment, const
   int handedOver = counts.triangles;
   for (const DrawList::Call& call : list.Calls()) {
     const Shading shading = call.material->Shader()->Shading();
-    UseMaterial(call, list.View(), LightingFor(shading, list.View(), environment, sun));
-    call.mesh ? DrawInstances(call, counts) : DrawQuads(call, counts);
+    GpuBuffer* texels = TexelsOf(call);
+    UseMaterial(call, texels, list.View(), LightingFor(shading, list.View(), environment, sun));
+    call.mesh ? DrawInstances(call, texels, counts) : DrawQuads(call, counts);
     if (counts.triangles - handedOver < kTrianglesToHandOver) continue;
     glFlush();
     handedOver = counts.triangles;
@@ -79,16 +81,24 @@ void ScenePass::Draw(const DrawList& list, const Environment& environment, const
   for (GLuint i = 0; i < kAttributeCount; ++i) glDisableVertexAttribArray(i);
 }
 
-void ScenePass::UseMaterial(const DrawList::Call& call, const SceneView& view,
+GpuBuffer* ScenePass::TexelsOf(const DrawList::Call& call) {
+  const auto& texture = call.material->MainTexture();
+  if (!call.mesh || !texture) return nullptr;
+  if (!_texelReader) _texelReader.emplace();
+  return call.mesh->Uploaded().TexelsOf(*texture, *_texelReader);
+}
+
+// Sampling a texture costs more than the rest of a vertex's shading, so a surface with flat colours
+// has its texels read beforehand.
+void ScenePass::UseMaterial(const DrawList::Call& call, bool hasTexels, const SceneView& view,
                             const Lighting& lighting) {
   const Material& material = *call.material;
-  const bool hasFlatColors = call.mesh && call.mesh->Uploaded().HasFlatColors();
-  const bool samplesEachPixel = material.MainTexture() && !hasFlatColors;
+  const bool samplesEachPixel = material.MainTexture() && !hasTexels;
   const bool dissolves = material.Dissolve() > 0;
   std::optional<SceneProgram>& program = _programs[samplesEachPixel][dissolves];
   if (!program) program.emplace(samplesEachPixel, dissolves);
   program->Use(view, lighting, material);
-  (material.MainTexture() ? *material.MainTexture() : _white).Bind(Texture::Wrap::Repeat);
+  if (samplesEachPixel) material.MainTexture()->Bind(Texture::Wrap::Repeat);
 
   const bool isOpaque = material.Blend() == BlendMode::Opaque;
   SetCapability(GL_BLEND, !isOpaque);
@@ -97,10 +107,10 @@ void ScenePass::UseMaterial(const DrawList::Call& call, const SceneView& view,
   glFrontFace(call.isMirrored == view.isUpsideDown ? GL_CCW : GL_CW);
 }
 
-void ScenePass::DrawInstances(const DrawList::Call& call, DrawCounts& counts) {
+void ScenePass::DrawInstances(const DrawList::Call& call, GpuBuffer* texels, DrawCounts& counts) {
   const size_t indexCount = call.mesh->Indices().size();
   call.mesh->Uploaded().Bind();
-  FeedAttributes(call.first);
+  FeedAttributes(call.first, texels);
   glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, nullptr,
                           static_cast<GLsizei>(call.count));
   counts.AddCall(indexCount * call.count);
@@ -109,18 +119,25 @@ void ScenePass::DrawInstances(const DrawList::Call& call, DrawCounts& counts) {
 void ScenePass::DrawQuads(const DrawList::Call& call, DrawCounts& counts) {
   _quadVertices.Bind();
   _quadIndices.Bind();
-  FeedAttributes(0);
+  FeedAttributes(0, nullptr);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.count), GL_UNSIGNED_INT,
                  BufferOffset(call.first * sizeof(uint32_t)));
   counts.AddCall(call.count);
 }
 
-// The vertices come from the buffer that is bound.
-void ScenePass::FeedAttributes(size_t firstInstance) {
+// The vertices come from the buffer that is bound. Without texels, the texture shows as white.
+void ScenePass::FeedAttributes(size_t firstInstance, GpuBuffer* texels) {
   FeedAttribute<SceneVertex>(kPosition, 3, GL_FLOAT, offsetof(SceneVertex, position));
   FeedAttribute<SceneVertex>(kNormal, 3, GL_FLOAT, offsetof(SceneVertex, normal));
   FeedAttribute<SceneVertex>(kUv, 2, GL_FLOAT, offsetof(SceneVertex, uv));
   FeedAttribute<SceneVertex>(kColor, 4, GL_UNSIGNED_BYTE, offsetof(SceneVertex, color));
+  if (texels) {
+    texels->Bind();
+    FeedAttribute<Vec4>(kTexel, 4, GL_FLOAT, 0);
+  } else {
+    glDisableVertexAttribArray(kTexel);
+    glVertexAttrib4f(kTexel, 1, 1, 1, 1);
+  }
 
   _instances.Bind();
   const size_t start = firstInstance * sizeof(MeshInstance);

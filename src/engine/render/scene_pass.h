@@ -6,7 +6,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/gpu_buffer.h"
 #include "engine/render/scene_program.h"
-#include "engine/render/texture.h"
+#include "engine/render/texel_reader.h"
 
 namespace vantor {
 
@@ -21,14 +21,17 @@ class ScenePass {
             DrawCounts& counts);
 
  private:
-  void UseMaterial(const DrawList::Call& call, const SceneView& view, const Lighting& lighting);
-  void DrawInstances(const DrawList::Call& call, DrawCounts& counts);
+  // Null unless the call's vertices show texels that have been read for them.
+  GpuBuffer* TexelsOf(const DrawList::Call& call);
+  void UseMaterial(const DrawList::Call& call, bool hasTexels, const SceneView& view,
+                   const Lighting& lighting);
+  void DrawInstances(const DrawList::Call& call, GpuBuffer* texels, DrawCounts& counts);
   void DrawQuads(const DrawList::Call& call, DrawCounts& counts);
-  void FeedAttributes(size_t firstInstance);
+  void FeedAttributes(size_t firstInstance, GpuBuffer* texels);
 
   // By whether they sample each pixel, then by whether they dissolve.
   std::optional<SceneProgram> _programs[2][2];
-  Texture _white{Bitmap({1, 1}, Pixel::From(kWhite))};
+  std::optional<TexelReader> _texelReader;
 
   GpuBuffer _instances{GL_ARRAY_BUFFER, GL_STREAM_DRAW};
   GpuBuffer _quadVertices{GL_ARRAY_BUFFER, GL_STREAM_DRAW};

@@ -33,15 +33,14 @@ layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec2 a_uv;
 layout(location = 3) in vec4 a_color;
-layout(location = 4) in vec4 a_tint;
-layout(location = 5) in mat3x4 a_rows;
+layout(location = 4) in vec4 a_texel;
+layout(location = 5) in vec4 a_tint;
+layout(location = 6) in mat3x4 a_rows;
 
 out vec4 v_color;
 out float v_fog;
 #ifdef SAMPLES_EACH_PIXEL
 out vec2 v_uv;
-#else
-uniform sampler2D u_texture;
 #endif
 #ifdef DISSOLVES
 out vec3 v_cell;
@@ -72,7 +71,7 @@ void main() {
 #ifdef SAMPLES_EACH_PIXEL
   v_uv = a_uv;
 #else
-  v_color *= textureLod(u_texture, a_uv, 0.0);
+  v_color *= a_texel;
 #endif
 #ifdef DISSOLVES
   // The offset keeps flat faces off the borders between cells.

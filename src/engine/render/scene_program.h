@@ -26,8 +26,18 @@ struct Lighting {
 // out for each vertex, and what has to be done for each pixel is compiled in only where needed.
 class SceneProgram {
  public:
-  // Shader inputs. A vertex's come first, then an instance's; its matrix takes three.
-  enum Attribute { kPosition, kNormal, kUv, kColor, kTint, kRows, kAttributeCount = kRows + 3 };
+  // Shader inputs. A vertex's come first, then an instance's; its matrix takes three. Without
+  // sampling each pixel, the texel is the colour of the texture at the vertex.
+  enum Attribute {
+    kPosition,
+    kNormal,
+    kUv,
+    kColor,
+    kTexel,
+    kTint,
+    kRows,
+    kAttributeCount = kRows + 3
+  };
 
   SceneProgram(bool samplesEachPixel, bool dissolves);
 

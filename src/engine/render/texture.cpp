@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 
 #include "engine/content/content.h"
@@ -14,6 +15,11 @@ namespace {
 void Upload(int level, glm::ivec2 corner, const Bitmap& bitmap) {
   glTexSubImage2D(GL_TEXTURE_2D, level, corner.x, corner.y, bitmap.size.x, bitmap.size.y, GL_RGBA,
                   GL_UNSIGNED_BYTE, bitmap.pixels.data());
+}
+
+uint64_t NextVersion() {
+  static std::atomic<uint64_t> last = 0;
+  return ++last;
 }
 
 int MipmapLevels(glm::ivec2 size) {
@@ -34,9 +40,10 @@ std::shared_ptr<Texture> Texture::CreateTarget(glm::ivec2 size) {
   return std::make_shared<Texture>(size);
 }
 
-Texture::Texture(glm::ivec2 size) : _size(size) {}
+Texture::Texture(glm::ivec2 size) : _size(size), _version(NextVersion()) {}
 
-Texture::Texture(Bitmap bitmap) : _size(bitmap.size), _picture(std::move(bitmap)) {
+Texture::Texture(Bitmap bitmap)
+    : _size(bitmap.size), _version(NextVersion()), _picture(std::move(bitmap)) {
   for (Pixel& pixel : _picture.pixels) pixel = pixel.Premultiplied();
 }
 
@@ -50,6 +57,7 @@ void Texture::UpdatePremultiplied(glm::ivec2 corner, const Bitmap& pixels) {
   if (corner.x < 0 || corner.y < 0 || end.x > _size.x || end.y > _size.y) {
     throw OutOfRangeError("The pixels do not fit into the texture");
   }
+  _version = NextVersion();
   if (!HasMipmaps()) return _changes.push_back({corner, pixels});
 
   for (int y = 0; y < pixels.size.y; ++y) {
@@ -81,6 +89,7 @@ void Texture::Bind(Wrap wrap) {
 }
 
 void Texture::BindAsTarget() {
+  _version = NextVersion();
   const bool isNew = !_framebuffer.IsMade();
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
   glViewport(0, 0, _size.x, _size.y);

@@ -29,6 +29,8 @@ class Texture : public Asset {
   explicit Texture(Bitmap bitmap);
 
   glm::ivec2 Size() const { return _size; }
+  // Differs between textures, and changes whenever the pixels do.
+  uint64_t Version() const { return _version; }
 
   // Replace the pixels from `corner`, their upper left. Coverage is a byte for each pixel, row by
   // row, and becomes white of that alpha. All throw OutOfRangeError for what does not fit.
@@ -51,6 +53,7 @@ class Texture : public Asset {
   void UploadPicture();
 
   glm::ivec2 _size;
+  uint64_t _version;
   // Only a texture with mipmaps keeps its pixels, premultiplied. Any other holds a change just
   // until it is next bound.
   Bitmap _picture;

@@ -8,6 +8,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/scene_pass.h"
+#include "engine/render/texture.h"
 
 namespace vantor {
 

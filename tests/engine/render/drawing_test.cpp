@@ -167,6 +167,21 @@ TEST_F(Drawing, SwappingTheUvsOfAnOwnMeshRecoloursThatRendererAlone) {
   EXPECT_THAT(PixelAt(picture, {45, 110}), Shows(kRed));
 }
 
+TEST_F(Drawing, ASurfaceOfFlatColoursFollowsChangesToItsTexture) {
+  Bitmap pixels({2, 2}, kGreen);
+  pixels.At(1, 0) = kRed;
+  const auto texture = std::make_shared<Texture>(pixels);
+  square->SetUvs(0, {4, {0.75f, 0.25f}});
+  const auto renderer = AddSquare(R"({"shader": "Unlit"})");
+  renderer->OwnMaterial()->SetMainTexture(texture);
+  EXPECT_THAT(Middle(), Shows(kRed));
+
+  texture->Update({1, 0}, Bitmap({1, 1}, kBlue));
+  EXPECT_THAT(Middle(), Shows(kBlue));
+  renderer->OwnMaterial()->SetMainTexture(RedOverGreen());
+  EXPECT_THAT(Middle(), Shows(kRed));
+}
+
 TEST_F(Drawing, AnOwnMaterialDissolvesGraduallyAndLeavesTheSharedOneWhole) {
   const auto renderer = AddSquare(R"({"shader": "Unlit", "floats": {"_Clip": 0}})");
   const auto shared = renderer->SharedMaterial();
