@@ -93,29 +93,30 @@ class RigidBody : public Component {
   void TakeWrittenPose();
   void Show(const Pose& pose);
 
-  float _mass = 1;
-  float _linearDamping = 0;
-  float _angularDamping = 0.05f;
+  // What the passes over all bodies in every step and frame read comes first, together and beside
+  // the node, so that a pass finds it in the lines that the one before it has just read.
   bool _isKinematic = false;
-  bool _usesGravity = true;
-  bool _isRotationFrozen = false;
-  // Relative to the node; the middle of the colliders when not authored.
-  std::optional<Vec3> _centerOfMass;
-
+  // From the beginning of a fixed step until it is simulated.
+  bool _isStepping = false;
+  uint32_t _poseVersion = 0;
   Vec3 _velocity;
   Vec3 _angularVelocity;
-  Pushes _pushes;
-
   Pose _pose;
   Pose _previousPose;
   // What the node was last given and what it then read back, to tell when others write to it.
   Pose _shownPose;
   Pose _nodePose;
-  uint32_t _poseVersion = 0;
-  // From the beginning of a fixed step until it is simulated.
-  bool _isStepping = false;
-
   std::unique_ptr<Actor> _actor;
+
+  float _mass = 1;
+  float _linearDamping = 0;
+  float _angularDamping = 0.05f;
+  bool _usesGravity = true;
+  bool _isRotationFrozen = false;
+  // Relative to the node; the middle of the colliders when not authored.
+  std::optional<Vec3> _centerOfMass;
+  Pushes _pushes;
+
   std::vector<Ref<WheelCollider>> _wheels;
   bool _isStale = false;
 };

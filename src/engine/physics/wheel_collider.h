@@ -66,13 +66,14 @@ class WheelCollider : public Component {
   void Push(Actor& body) const;
   void ShowVisual() const;
 
-  // First, so that showing the wheel in a frame reads one cache line of it.
+  // What showing the wheel reads comes first, beside the node; then what sensing reads and
+  // writes, together, since both passes run over hundreds of cars.
+  Ref<Node> _visual;
+  // Units of the node's parent in a metre of lift, by the scales when mounted.
+  float _liftToParent = 1;
   Look _look;
   Look _previousLook;
   float _steerAngle = 0;
-  // Units of the node's parent in a metre of lift, by the scales when mounted.
-  float _liftToParent = 1;
-  Ref<Node> _visual;
   float _brakeTorque = 0;
   float _motorTorque = 0;
 
@@ -83,7 +84,6 @@ class WheelCollider : public Component {
   float _damper = 22;
   float _grip = 1;
 
-  Ref<RigidBody> _body;
   Pose _mount;
   float _scale = 1;
   // What the wheel rolls on, by the layer of its node when mounted.
@@ -92,6 +92,8 @@ class WheelCollider : public Component {
   float _rollSpeed = 0;
   Vec3 _impulse;
   Vec3 _impulsePoint;
+
+  Ref<RigidBody> _body;
 };
 
 }  // namespace vantor

@@ -47,13 +47,14 @@ class Waypoint : public Component {
   void Describe(Fields& fields) override;
 
  private:
-  OnVoidEvent _callbackOnSelect;
-  int _index = -1;
+  // What a vehicle reads in every step comes first, beside the node.
   WaypointType _type = WaypointType::None;
+  Vec3 _direction;
+  int _index = -1;
   float _radius = 5;
   float _distanceFromStart = 0;
   float _distanceToNext = 0;
-  Vec3 _direction;
+  OnVoidEvent _callbackOnSelect;
   ReferenceGetter _settingsFromUnit{ReferenceType::Units, ""};
 };
 
