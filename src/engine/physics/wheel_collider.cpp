@@ -22,7 +22,7 @@ constexpr float kRollingResistance = 0.02f;
 }  // namespace
 
 WheelCollider::~WheelCollider() {
-  if (_visual) std::erase(Physics::Current()._shownWheels, this);
+  if (_isShown) std::erase(Physics::Current()._shownWheels, this);
 }
 
 void WheelCollider::SetMotorTorque(float torque) {
@@ -45,11 +45,13 @@ Pose WheelCollider::LocalPose() const {
 }
 
 void WheelCollider::SetVisual(Ref<Node> visual) {
+  // Listed by a flag of its own, since the visual may have gone without a word.
   std::vector<WheelCollider*>& shown = Physics::Current()._shownWheels;
-  if (_visual) std::erase(shown, this);
+  if (std::exchange(_isShown, false)) std::erase(shown, this);
   _visual = std::move(visual);
   if (!_visual) return;
   shown.push_back(this);
+  _isShown = true;
   ShowVisual();
 }
 

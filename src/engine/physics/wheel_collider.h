@@ -94,6 +94,8 @@ class WheelCollider : public Component {
   Vec3 _impulsePoint;
 
   Ref<RigidBody> _body;
+  // Whether physics has the wheel on its list of those to show.
+  bool _isShown = false;
 };
 
 }  // namespace vantor

@@ -321,6 +321,20 @@ TEST_F(PhysicsTest, AWheelShowsItselfOnItsVisualInEveryFrameUntilEitherGoes) {
   _harness.RunFrames(10, 0.013f);
   EXPECT_EQ(apart->Position(), left);
   EXPECT_GT(glm::distance(wheels[1]->WorldPose().position, left), 0.1f);
+
+  // A wheel whose visual went first is forgotten all the same when it goes, and a wheel given a
+  // visual again after its last one went is placed once a frame.
+  DestroyNow(wheels[2]);
+  const Ref<Node> lost = Node::Create("Lost");
+  wheels[3]->SetVisual(lost);
+  DestroyNow(lost);
+  const Ref<Node> found = Node::Create("Found");
+  wheels[3]->SetVisual(found);
+  _harness.RunFrames(10, 0.013f);
+  EXPECT_LT(glm::distance(found->Position(), wheels[3]->WorldPose().position), 1e-4f);
+  DestroyNow(found);
+  DestroyNow(car.node);
+  _harness.RunFrames(10, 0.013f);
 }
 
 TEST_F(PhysicsTest, FramesSeeEvenMotionAndStepsTheTruePose) {
