@@ -182,6 +182,19 @@ TEST_F(Drawing, ASurfaceOfFlatColoursFollowsChangesToItsTexture) {
   EXPECT_THAT(Middle(), Shows(kRed));
 }
 
+TEST_F(Drawing, OneSurfaceOfFlatColoursShowsEachOfTwoTexturesInTheSameFrame) {
+  square->SetUvs(0, {4, {0.5f, 0.25f}});
+  AddSquare(R"({"shader": "Unlit"})")->OwnMaterial()->SetMainTexture(RedOverGreen());
+  AddSquare(R"({"shader": "Unlit"})", {0, 3, 0})
+      ->OwnMaterial()
+      ->SetMainTexture(std::make_shared<Texture>(Bitmap({2, 2}, kBlue)));
+  for (int frame = 0; frame < 2; ++frame) {
+    const Bitmap picture = TakeScreenshot();
+    EXPECT_THAT(PixelAt(picture, kMiddle), Shows(kRed));
+    EXPECT_THAT(PixelAt(picture, {45, 110}), Shows(kBlue));
+  }
+}
+
 TEST_F(Drawing, AnOwnMaterialDissolvesGraduallyAndLeavesTheSharedOneWhole) {
   const auto renderer = AddSquare(R"({"shader": "Unlit", "floats": {"_Clip": 0}})");
   const auto shared = renderer->SharedMaterial();
