@@ -13,16 +13,22 @@ bool Occurs(std::string_view part, std::string_view text) {
   return text.find(part) != std::string_view::npos;
 }
 
+// A text not yet translated holds one of these marks, so that the tables can be searched for it and
+// saving leaves it out. They are the content's convention, not work left undone here.
+constexpr std::string_view kPlaceholderMarks[] = {"TODO", "ToDo"};
+
 }  // namespace
 
 TranslatedValue::TranslatedValue(Language textLanguage)
-    : TranslatedValue(textLanguage, "TODO: " + EnumName(textLanguage)) {}
+    : TranslatedValue(textLanguage,
+                      std::string(kPlaceholderMarks[0]) + ": " + EnumName(textLanguage)) {}
 
 TranslatedValue::TranslatedValue(Language textLanguage, std::string text)
     : language(textLanguage), value(std::move(text)) {}
 
 bool TranslatedValue::IsPlaceholder() const {
-  return Occurs("TODO", value) || Occurs("ToDo", value);
+  return std::ranges::any_of(kPlaceholderMarks,
+                             [&](std::string_view mark) { return Occurs(mark, value); });
 }
 
 DictionaryPtr TranslatedValue::Serialize() const {
