@@ -7,8 +7,12 @@
 
 #include <array>
 #include <cerrno>
+#include <condition_variable>
+#include <mutex>
 #include <system_error>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace vantor {
 
@@ -99,13 +103,80 @@ std::optional<std::string> ReadWholeFile(const fs::path& path, size_t mostBytes)
   return contents;
 }
 
-// Saves are written in the middle of a run, so this does not wait for the disk. Journalling file
-// systems write the data before a rename that replaces a file.
+namespace {
+
+// Closes descriptors on a thread of its own. The last close of a file that a rename replaced frees
+// its storage, which some file systems do by waiting for the disk to discard the blocks: a few
+// hundred microseconds, on every physics step of a run.
+class Releaser {
+ public:
+  // Immortal, so that a write made while the program ends still finds it. Whatever it has not
+  // closed by then, the end of the process closes.
+  static Releaser& Instance() {
+    static Releaser& releaser = *new Releaser;
+    return releaser;
+  }
+
+  // False when too many wait, so that a slow disk cannot use up the descriptors: the caller then
+  // lets go of the file itself.
+  bool Hand(int descriptor) {
+    {
+      const std::lock_guard lock(_mutex);
+      if (_waiting.size() >= kMostWaiting) return false;
+      _waiting.push_back(descriptor);
+    }
+    _handed.notify_one();
+    return true;
+  }
+
+ private:
+  static constexpr size_t kMostWaiting = 16;
+
+  Releaser() {
+    std::thread([this] { CloseAll(); }).detach();
+  }
+
+  [[noreturn]] void CloseAll() {
+    std::vector<int> closing;
+    for (;;) {
+      {
+        std::unique_lock lock(_mutex);
+        _handed.wait(lock, [this] { return !_waiting.empty(); });
+        closing.swap(_waiting);
+      }
+      for (const int descriptor : closing) close(descriptor);
+      closing.clear();
+    }
+  }
+
+  std::mutex _mutex;
+  std::condition_variable _handed;
+  std::vector<int> _waiting;
+};
+
+// What a rename over the path will replace, held without opening it for reading, so that no
+// device is opened and no pipe waited on. The name itself and not what it may link to.
+int HoldReplaced(const fs::path& path) {
+  return open(path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+}
+
+void LetGo(int held) {
+  if (held >= 0 && !Releaser::Instance().Hand(held)) close(held);
+}
+
+}  // namespace
+
+// Saves are written in the middle of a run, so this does not wait for the disk, not even to free
+// what it replaced. Journalling file systems write the data before a rename that replaces a file.
 void WriteWholeFile(const fs::path& path, std::string_view contents) {
   const fs::path temporary = path.string() + ".tmp";
   try {
     Write(temporary, contents, O_TRUNC);
-    if (rename(temporary.c_str(), path.c_str()) != 0) Fail("replace", path);
+    const int replaced = HoldReplaced(path);
+    const int renamed = rename(temporary.c_str(), path.c_str());
+    const int error = errno;
+    LetGo(replaced);
+    if (renamed != 0) Fail("replace", path, error);
   } catch (const FileError&) {
     unlink(temporary.c_str());
     throw;

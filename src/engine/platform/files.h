@@ -40,7 +40,8 @@ inline constexpr size_t kMostPreferenceBytes = 1 << 20;
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, size_t mostBytes);
 
 // Makes the folders, writes a temporary file and renames it, so that the file holds either its old
-// or its new contents whatever happens. Throws FileError.
+// or its new contents whatever happens. The old one's storage is freed soon after, on a thread of
+// its own. Throws FileError.
 void WriteWholeFile(const std::filesystem::path& path, std::string_view contents);
 
 // Makes the folders and the file if need be. Throws FileError.

@@ -48,6 +48,34 @@ TEST(Files, AFailedWriteLeavesTheOldContents) {
   EXPECT_THROW(AppendToFile(calls, "{}\n"), FileError);
 }
 
+// Descriptors of this process that still hold a file of the folder after it was replaced.
+int HeldReplacedFiles(const std::filesystem::path& folder) {
+  int count = 0;
+  for (const auto& descriptor : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code error;
+    const std::string target = std::filesystem::read_symlink(descriptor, error).string();
+    if (target.starts_with(folder.string()) && target.ends_with(" (deleted)")) ++count;
+  }
+  return count;
+}
+
+TEST(Files, WhatAWriteReplacesIsLetGoOfSoonAfterAndNoneOfItIsLeft) {
+  const TemporaryFolder folder;
+  const auto file = folder.Path() / "resources.json";
+  for (int i = 0; i < 200; ++i) WriteWholeFile(file, std::to_string(i));
+  EXPECT_EQ(ReadWholeFile(file, kMostSaveBytes), "199");
+  EXPECT_THAT(std::vector(std::filesystem::directory_iterator(folder.Path()), {}),
+              ElementsAre(file));
+
+  // A rename that fails lets go of what it would have replaced all the same.
+  const auto folderInTheWay = folder.Path() / "levels.json";
+  std::filesystem::create_directories(folderInTheWay / "inside");
+  EXPECT_THROW(WriteWholeFile(folderInTheWay, "new"), FileError);
+  std::filesystem::remove_all(folderInTheWay);
+
+  EXPECT_TRUE(WaitInRealTime([&] { return HeldReplacedFiles(folder.Path()) == 0; }, 10));
+}
+
 // What is at a path may be no file at all, or one that never ends.
 const std::function<void(const std::filesystem::path&)> kNoFiles[] = {
     [](const std::filesystem::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); },
