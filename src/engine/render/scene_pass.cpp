@@ -93,14 +93,20 @@ GpuBuffer* ScenePass::TexelsOf(const DrawList::Call& call) {
 void ScenePass::UseMaterial(const DrawList::Call& call, bool hasTexels, const SceneView& view,
                             const Lighting& lighting) {
   const Material& material = *call.material;
-  const bool samplesEachPixel = material.MainTexture() && !hasTexels;
-  const bool dissolves = material.Dissolve() > 0;
-  std::optional<SceneProgram>& program = _programs[samplesEachPixel][dissolves];
-  if (!program) program.emplace(samplesEachPixel, dissolves);
-  program->Use(view, lighting, material);
-  if (samplesEachPixel) material.MainTexture()->Bind(Texture::Wrap::Repeat);
-
+  const auto& texture = material.MainTexture();
   const bool isOpaque = material.Blend() == BlendMode::Opaque;
+  SceneProgram::Variant variant{.samplesEachPixel = texture && !hasTexels,
+                                .dissolves = material.Dissolve() > 0};
+  // A mesh's vertices are white, and a texel read for them is see-through only where its texture
+  // is. Each output a vertex has costs the rasteriser's set-up of every triangle.
+  variant.isOpaque =
+      isOpaque && call.mesh && material.DepthBias() == 0 && (!hasTexels || texture->IsOpaque());
+  std::optional<SceneProgram>& program =
+      _programs[variant.isOpaque][variant.samplesEachPixel][variant.dissolves];
+  if (!program) program.emplace(variant);
+  program->Use(view, lighting, material);
+  if (variant.samplesEachPixel) texture->Bind(Texture::Wrap::Repeat);
+
   SetCapability(GL_BLEND, !isOpaque);
   glDepthMask(isOpaque);
   SetCapability(GL_CULL_FACE, call.mesh && !material.IsDoubleSided());

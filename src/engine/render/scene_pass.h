@@ -29,8 +29,8 @@ class ScenePass {
   void DrawQuads(const DrawList::Call& call, DrawCounts& counts);
   void FeedAttributes(size_t firstInstance, GpuBuffer* texels);
 
-  // By whether they sample each pixel, then by whether they dissolve.
-  std::optional<SceneProgram> _programs[2][2];
+  // By whether they are opaque, then whether they sample each pixel, then whether they dissolve.
+  std::optional<SceneProgram> _programs[2][2][2];
   std::optional<TexelReader> _texelReader;
 
   GpuBuffer _instances{GL_ARRAY_BUFFER, GL_STREAM_DRAW};

@@ -37,8 +37,11 @@ layout(location = 4) in vec4 a_texel;
 layout(location = 5) in vec4 a_tint;
 layout(location = 6) in mat3x4 a_rows;
 
+// Opaque, it is red, green, blue and fog.
 out vec4 v_color;
+#ifndef IS_OPAQUE
 out float v_fog;
+#endif
 #ifdef SAMPLES_EACH_PIXEL
 out vec2 v_uv;
 #endif
@@ -56,20 +59,28 @@ vec3 WorldNormal() {
 void main() {
   vec3 position = vec4(a_position, 1.0) * a_rows;
   vec3 normal = WorldNormal();
-  vec3 towardsEye = normalize(EYE - position);
-  gl_Position = u_viewProjection * vec4(position + towardsEye * DEPTH_BIAS, 1.0);
   // Left unclamped, it is exact across a triangle of any size.
-  v_fog = (dot(position - EYE, FORWARD) - FOG_START) * FOG_GROWTH;
-
+  float fog = (dot(position - EYE, FORWARD) - FOG_START) * FOG_GROWTH;
   vec3 light = mix(EQUATOR, normal.y > 0.0 ? SKY : GROUND, abs(normal.y)) +
                SUN * max(dot(normal, TOWARDS_SUN), 0.0);
+
+#ifdef IS_OPAQUE
+  gl_Position = u_viewProjection * vec4(position, 1.0);
+  v_color = vec4(COLOR.rgb * a_tint.rgb * light, fog);
+#else
+  vec3 towardsEye = normalize(EYE - position);
+  gl_Position = u_viewProjection * vec4(position + towardsEye * DEPTH_BIAS, 1.0);
+  v_fog = fog;
   vec4 color = COLOR * a_color * a_tint;
   color.a *= 1.0 - RIM * abs(dot(normal, towardsEye));
   color.a = clamp(color.a, MIN_ALPHA, 1.0);
   v_color = vec4(color.rgb * light, COVER) * color.a;
+#endif
 
 #ifdef SAMPLES_EACH_PIXEL
   v_uv = a_uv;
+#elif defined(IS_OPAQUE)
+  v_color.rgb *= a_texel.rgb;
 #else
   v_color *= a_texel;
 #endif
@@ -86,7 +97,9 @@ uniform vec4 u_pixelSettings;
 #define DISSOLVE  u_pixelSettings.a
 
 in vec4 v_color;
+#ifndef IS_OPAQUE
 in float v_fog;
+#endif
 #ifdef SAMPLES_EACH_PIXEL
 uniform sampler2D u_texture;
 in vec2 v_uv;
@@ -97,7 +110,13 @@ in vec3 v_cell;
 out vec4 o_color;
 
 void main() {
+#ifdef IS_OPAQUE
+  vec4 color = vec4(v_color.rgb, 1.0);
+  float fog = v_color.a;
+#else
   vec4 color = v_color;
+  float fog = v_fog;
+#endif
 #ifdef SAMPLES_EACH_PIXEL
   color *= texture(u_texture, v_uv);
 #endif
@@ -108,18 +127,19 @@ void main() {
   if (left < 0.0) discard;
   if (left < min(DISSOLVE, 0.1)) color.rgb = color.aaa;
 #endif
-  o_color = vec4(mix(color.rgb, FOG_COLOR * color.a, clamp(v_fog, 0.0, 1.0)), color.a);
+  o_color = vec4(mix(color.rgb, FOG_COLOR * color.a, clamp(fog, 0.0, 1.0)), color.a);
 })";
 
-std::string Defines(bool samplesEachPixel, bool dissolves) {
-  return std::string(samplesEachPixel ? "#define SAMPLES_EACH_PIXEL\n" : "") +
-         (dissolves ? "#define DISSOLVES\n" : "");
+std::string Defines(const SceneProgram::Variant& variant) {
+  return std::string(variant.isOpaque ? "#define IS_OPAQUE\n" : "") +
+         (variant.samplesEachPixel ? "#define SAMPLES_EACH_PIXEL\n" : "") +
+         (variant.dissolves ? "#define DISSOLVES\n" : "");
 }
 
 }  // namespace
 
-SceneProgram::SceneProgram(bool samplesEachPixel, bool dissolves)
-    : _program(kVertexStage, kFragmentStage, Defines(samplesEachPixel, dissolves)),
+SceneProgram::SceneProgram(const Variant& variant)
+    : _program(kVertexStage, kFragmentStage, Defines(variant)),
       _viewProjection(_program.Uniform("u_viewProjection")),
       _settings(_program.Uniform("u_settings")),
       _pixelSettings(_program.Uniform("u_pixelSettings")) {}

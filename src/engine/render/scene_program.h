@@ -39,7 +39,15 @@ class SceneProgram {
     kAttributeCount = kRows + 3
   };
 
-  SceneProgram(bool samplesEachPixel, bool dissolves);
+  struct Variant {
+    // For a mesh that hides what lies behind it, has no depth bias, and reads no see-through
+    // texel at its vertices. Its colour's alpha is then 1, and the fog takes its place.
+    bool isOpaque = false;
+    bool samplesEachPixel = false;
+    bool dissolves = false;
+  };
+
+  explicit SceneProgram(const Variant& variant);
 
   void Use(const SceneView& view, const Lighting& lighting, const Material& material);
 

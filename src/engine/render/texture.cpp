@@ -22,6 +22,10 @@ uint64_t NextVersion() {
   return ++last;
 }
 
+bool CoversWholly(const Bitmap& bitmap) {
+  return std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == 255; });
+}
+
 int MipmapLevels(glm::ivec2 size) {
   return std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)));
 }
@@ -43,7 +47,10 @@ std::shared_ptr<Texture> Texture::CreateTarget(glm::ivec2 size) {
 Texture::Texture(glm::ivec2 size) : _size(size), _version(NextVersion()) {}
 
 Texture::Texture(Bitmap bitmap)
-    : _size(bitmap.size), _version(NextVersion()), _picture(std::move(bitmap)) {
+    : _size(bitmap.size),
+      _version(NextVersion()),
+      _isOpaque(CoversWholly(bitmap)),
+      _picture(std::move(bitmap)) {
   for (Pixel& pixel : _picture.pixels) pixel = pixel.Premultiplied();
 }
 
@@ -58,6 +65,7 @@ void Texture::UpdatePremultiplied(glm::ivec2 corner, const Bitmap& pixels) {
     throw OutOfRangeError("The pixels do not fit into the texture");
   }
   _version = NextVersion();
+  _isOpaque = _isOpaque && CoversWholly(pixels);
   if (!HasMipmaps()) return _changes.push_back({corner, pixels});
 
   for (int y = 0; y < pixels.size.y; ++y) {

@@ -31,6 +31,8 @@ class Texture : public Asset {
   glm::ivec2 Size() const { return _size; }
   // Differs between textures, and changes whenever the pixels do.
   uint64_t Version() const { return _version; }
+  // Whether every pixel covers wholly. A texture that starts transparent never is.
+  bool IsOpaque() const { return _isOpaque; }
 
   // Replace the pixels from `corner`, their upper left. Coverage is a byte for each pixel, row by
   // row, and becomes white of that alpha. All throw OutOfRangeError for what does not fit.
@@ -54,6 +56,7 @@ class Texture : public Asset {
 
   glm::ivec2 _size;
   uint64_t _version;
+  bool _isOpaque = false;
   // Only a texture with mipmaps keeps its pixels, premultiplied. Any other holds a change just
   // until it is next bound.
   Bitmap _picture;

@@ -195,6 +195,23 @@ TEST_F(Drawing, OneSurfaceOfFlatColoursShowsEachOfTwoTexturesInTheSameFrame) {
   }
 }
 
+// An opaque surface's colour leaves out its alpha wherever that is known to be 1.
+TEST_F(Drawing, FogOverAnOpaqueSurfaceOfFlatColoursHeedsASeeThroughTexel) {
+  Environment::Current() = {.fogColor = {0, 0, 1}, .fogEnd = 20};
+  constexpr Pixel kSeeThroughRed{255, 0, 0, 128};
+  const auto texture = std::make_shared<Texture>(Bitmap({2, 2}, kGreen));
+  square->SetUvs(0, {4, {0.25f, 0.25f}});
+  const auto renderer = AddSquare(R"({"shader": "Unlit"})");
+  renderer->OwnMaterial()->SetMainTexture(texture);
+  EXPECT_THAT(Middle(), Shows(Pixel{0, 128, 128}));
+
+  texture->Update({0, 0}, Bitmap({1, 1}, kSeeThroughRed));
+  EXPECT_THAT(Middle(), Shows(Pixel{64, 0, 64}));
+  renderer->OwnMaterial()->SetMainTexture(
+      std::make_shared<Texture>(Bitmap({2, 2}, kSeeThroughRed)));
+  EXPECT_THAT(Middle(), Shows(Pixel{64, 0, 64}));
+}
+
 TEST_F(Drawing, AnOwnMaterialDissolvesGraduallyAndLeavesTheSharedOneWhole) {
   const auto renderer = AddSquare(R"({"shader": "Unlit", "floats": {"_Clip": 0}})");
   const auto shared = renderer->SharedMaterial();
