@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -28,9 +29,10 @@ class Lifeline {
  private:
   friend class Object;
 
+  // Four bytes, so that the lifelines of a car's objects, taken one after another, share few lines.
   struct State {
-    int holders = 1;
-    bool isAlive = true;
+    uint32_t holders : 31 = 1;
+    uint32_t isAlive : 1 = 1;
   };
 
   void Release();
