@@ -150,6 +150,8 @@ class Dictionary {
   size_t Count() const { return _entries.size(); }
   bool IsEmpty() const { return _entries.empty(); }
   bool Contains(std::string_view key) const { return Find(key) != nullptr; }
+  // Room for this many entries, so that adding them allocates once.
+  void Reserve(size_t count) { _entries.reserve(count); }
 
   const Value* Find(std::string_view key) const;
   Value* Find(std::string_view key);
