@@ -113,6 +113,14 @@ class Value {
     return *std::move(result);
   }
 
+  // The text, list or dictionary held, without a copy; null for any other kind.
+  template <class T>
+    requires std::is_same_v<T, std::string> || std::is_same_v<T, ListPtr> ||
+             std::is_same_v<T, DictionaryPtr>
+  const T* Peek() const {
+    return std::get_if<T>(&_data);
+  }
+
   // Any of the four kinds of number, widened.
   std::optional<double> Number() const;
   Object* GetObject() const;
