@@ -33,8 +33,14 @@ void Data::SetInstanceId(std::string id) {
 
 std::string Data::AmountString() const { return std::to_string(Truncate(AmountValue())); }
 
+// Saves are serialized on every physics step, so the texts are copied once and the entries that
+// most kinds add after these fit without a second allocation.
 DictionaryPtr Data::Serialize() const {
-  auto data = MakeDictionary({{"id", _id}, {"refId", _referenceId}});
+  constexpr size_t kUsualFieldCount = 6;
+  auto data = std::make_shared<Dictionary>();
+  data->Reserve(kUsualFieldCount);
+  data->Set("id", _id);
+  data->Set("refId", _referenceId);
   if (SaveRefType()) data->Set("type", Stored::NumberOf(Type()));
   return data;
 }

@@ -118,6 +118,7 @@ void DataCollection::FillItemsFromReference() {
 
 DictionaryPtr DataCollection::Serialize() const {
   ValueList records;
+  records.reserve(_items.size());
   for (const auto& record : _items) {
     if (record->Reference()) records.emplace_back(record->Serialize());
   }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/text.h"
@@ -92,24 +94,26 @@ class Printer {
         break;
       case Int32:
       case Enum:
-        _text += std::to_string(value.As<int32_t>());
+        PrintWhole(value.As<int32_t>());
         break;
       case Int64:
-        _text += value.ToString();
+        PrintWhole(value.As<int64_t>());
         break;
       case Float:
       case Double:
         PrintReal(value);
         break;
       case Text:
+        PrintText(*value.Peek<std::string>());
+        break;
       case Object:
         PrintText(value.ToString());
         break;
       case List:
-        PrintAll('[', *value.As<ListPtr>(), ']');
+        PrintAll('[', **value.Peek<ListPtr>(), ']');
         break;
       case Dictionary:
-        PrintAll('{', *value.As<DictionaryPtr>(), '}');
+        PrintAll('{', **value.Peek<DictionaryPtr>(), '}');
         break;
     }
   }
@@ -143,22 +147,37 @@ class Printer {
     if (digits.find_first_of(".E") == std::string::npos) _text += ".0";
   }
 
+  template <class Whole>
+  void PrintWhole(Whole number) {
+    std::array<char, 24> digits;
+    const auto end = std::to_chars(digits.begin(), digits.end(), number).ptr;
+    _text.append(digits.begin(), end);
+  }
+
   void PrintText(std::string_view text) {
     // A stray byte would make the whole file unreadable.
     const bool isAscii = std::none_of(text.begin(), text.end(), [](char c) { return c & 0x80; });
     const std::string mended = isAscii ? std::string() : EncodeUtf8(DecodeUtf8(text));
+    std::string_view rest = isAscii ? text : mended;
 
     constexpr std::string_view kEscaped = "\"\\\b\f\n\r\t";
     constexpr std::string_view kEscapes = "\"\\bfnrt";
     _text += '"';
-    for (const char character : isAscii ? text : mended) {
-      if (static_cast<unsigned char>(character) >= ' ' && character != '"' && character != '\\') {
-        _text += character;
-      } else if (const size_t escape = kEscaped.find(character); escape != std::string_view::npos) {
+    // What needs no escape goes in as a run, not character by character.
+    while (!rest.empty()) {
+      const auto special = std::ranges::find_if(rest, [](char character) {
+        return static_cast<unsigned char>(character) < ' ' || character == '"' || character == '\\';
+      });
+      const size_t plain = static_cast<size_t>(special - rest.begin());
+      _text.append(rest.substr(0, plain));
+      if (plain == rest.size()) break;
+      const char character = rest[plain];
+      if (const size_t escape = kEscaped.find(character); escape != std::string_view::npos) {
         _text += {'\\', kEscapes[escape]};
       } else {
         _text += fmt::format("\\u{:04x}", static_cast<int>(character));
       }
+      rest.remove_prefix(plain + 1);
     }
     _text += '"';
   }

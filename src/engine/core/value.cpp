@@ -110,6 +110,7 @@ uint32_t HashOf(std::string_view key) {
 }  // namespace
 
 Dictionary::Dictionary(std::initializer_list<Entry> entries) {
+  _entries.reserve(entries.size());
   for (const auto& [key, value] : entries) Set(key, value);
 }
 

@@ -113,6 +113,14 @@ class Value {
     return *std::move(result);
   }
 
+  // The text, list or dictionary held, without a copy; null for any other kind.
+  template <class T>
+    requires std::is_same_v<T, std::string> || std::is_same_v<T, ListPtr> ||
+             std::is_same_v<T, DictionaryPtr>
+  const T* Peek() const {
+    return std::get_if<T>(&_data);
+  }
+
   // Any of the four kinds of number, widened.
   std::optional<double> Number() const;
   Object* GetObject() const;
@@ -150,6 +158,8 @@ class Dictionary {
   size_t Count() const { return _entries.size(); }
   bool IsEmpty() const { return _entries.empty(); }
   bool Contains(std::string_view key) const { return Find(key) != nullptr; }
+  // Room for this many entries, so that adding them allocates once.
+  void Reserve(size_t count) { _entries.reserve(count); }
 
   const Value* Find(std::string_view key) const;
   Value* Find(std::string_view key);

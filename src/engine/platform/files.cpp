@@ -28,16 +28,14 @@ namespace fs = std::filesystem;
 // An open file descriptor, or a failed attempt at one.
 class OpenFile {
  public:
-  OpenFile(const fs::path& path, int flags) { Open(path, flags); }
+  OpenFile(const char* path, int flags) { Open(path, flags); }
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
   ~OpenFile() {
     if (descriptor >= 0) close(descriptor);
   }
 
-  void Open(const fs::path& path, int flags) {
-    descriptor = open(path.c_str(), flags | O_CLOEXEC, 0644);
-  }
+  void Open(const char* path, int flags) { descriptor = open(path, flags | O_CLOEXEC, 0644); }
 
   // Some file systems report a full disk only here. The descriptor is gone whatever the outcome.
   bool Close() { return close(std::exchange(descriptor, -1)) == 0 || errno == EINTR; }
@@ -45,23 +43,25 @@ class OpenFile {
   int descriptor = -1;
 };
 
-void Write(const fs::path& path, std::string_view contents, int mode) {
+// Saves are written on every physics step, so the path is taken as it stands: it is parsed, and
+// its folders looked at, only when they are missing.
+void Write(const std::string& path, std::string_view contents, int mode) {
   // A pipe that nobody reads would hold the open for ever, and a device would take anything.
   const int flags = O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | mode;
-  OpenFile file(path, flags);
-  // Saves are written on every physics step, so the folders are looked at only when they are
-  // missing.
-  if (file.descriptor < 0 && errno == ENOENT && path.has_parent_path()) {
-    std::error_code error;
-    fs::create_directories(path.parent_path(), error);
-    if (error) Fail("make the folder of", path, error.value());
-    file.Open(path, flags);
+  OpenFile file(path.c_str(), flags);
+  if (file.descriptor < 0 && errno == ENOENT) {
+    if (const fs::path folder = fs::path(path).parent_path(); !folder.empty()) {
+      std::error_code error;
+      fs::create_directories(folder, error);
+      if (error) Fail("make the folder of", path, error.value());
+      file.Open(path.c_str(), flags);
+    }
   }
   if (file.descriptor < 0) Fail("write", path);
   struct stat status {};
   if (fstat(file.descriptor, &status) != 0) Fail("write", path);
   if (!S_ISREG(status.st_mode)) {
-    throw FileError(fmt::format("Cannot write {}: it is not a regular file", path.string()));
+    throw FileError(fmt::format("Cannot write {}: it is not a regular file", path));
   }
   while (!contents.empty()) {
     const ssize_t written = write(file.descriptor, contents.data(), contents.size());
@@ -76,7 +76,7 @@ void Write(const fs::path& path, std::string_view contents, int mode) {
 // Opening a pipe without O_NONBLOCK waits for a writer, and opening some devices has effects, so
 // the kind of file is learnt from the descriptor and not from the path beforehand.
 std::optional<std::string> ReadWholeFile(const fs::path& path, size_t mostBytes) {
-  const OpenFile file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+  const OpenFile file(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY);
   if (file.descriptor < 0) {
     if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
     Fail("read", path);
@@ -169,7 +169,7 @@ void LetGo(int held) {
 // Saves are written in the middle of a run, so this does not wait for the disk, not even to free
 // what it replaced. Journalling file systems write the data before a rename that replaces a file.
 void WriteWholeFile(const fs::path& path, std::string_view contents) {
-  const fs::path temporary = path.string() + ".tmp";
+  const std::string temporary = path.native() + ".tmp";
   try {
     Write(temporary, contents, O_TRUNC);
     const int replaced = HoldReplaced(path);
@@ -184,7 +184,7 @@ void WriteWholeFile(const fs::path& path, std::string_view contents) {
 }
 
 void AppendToFile(const fs::path& path, std::string_view contents) {
-  Write(path, contents, O_APPEND);
+  Write(path.native(), contents, O_APPEND);
 }
 
 namespace {

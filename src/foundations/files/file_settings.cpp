@@ -14,12 +14,11 @@ namespace vantor {
 FileSettings::FileSettings(std::string path, FileType type, ReferenceType referenceType)
     : _path(std::move(path)), _type(type), _referenceType(referenceType) {}
 
-void FileSettings::Load(const std::string& basePath) {
-  _fullPath = basePath + "/" + _path;
-  std::optional<std::string> text = ReadWholeFile(_fullPath, kMostSaveBytes);
+void FileSettings::Load(const std::filesystem::path& basePath) {
+  std::optional<std::string> text = ReadWholeFile(FullPath(basePath), kMostSaveBytes);
   if (!text) {
-    Log::Error(
-        Format("File '{0}' is not found!", ExtensionMethods::Color(_fullPath, LogColor::kBlue)));
+    Log::Error(Format("File '{0}' is not found!",
+                      ExtensionMethods::Color(_fullPath.string(), LogColor::kBlue)));
     return;
   }
 
@@ -27,9 +26,9 @@ void FileSettings::Load(const std::string& basePath) {
   _text = std::move(*text);
 }
 
-bool FileSettings::SaveDictToFile(const std::string& basePath, DictionaryPtr dictionary) {
+bool FileSettings::SaveDictToFile(const std::filesystem::path& basePath, DictionaryPtr dictionary) {
   _dictionary = std::move(dictionary);
-  _fullPath = basePath + "/" + _path;
+  FullPath(basePath);
   if (!_dictionary) return false;
 
   _text = JsonHelper::ToJSON(_dictionary);
@@ -38,13 +37,21 @@ bool FileSettings::SaveDictToFile(const std::string& basePath, DictionaryPtr dic
   } catch (const FileError& error) {
     if (!std::exchange(_isFailureLogged, true)) {
       Log::Error(Format("Can't write into '{0}', Error: '{1}'",
-                        ExtensionMethods::Color(_fullPath, LogColor::kMagenta),
+                        ExtensionMethods::Color(_fullPath.string(), LogColor::kMagenta),
                         ExtensionMethods::Color(error.what(), LogColor::kMagenta)));
     }
     return false;
   }
   _isFailureLogged = false;
   return true;
+}
+
+const std::filesystem::path& FileSettings::FullPath(const std::filesystem::path& basePath) {
+  if (_fullPath.empty() || basePath.native() != _basePath) {
+    _basePath = basePath.native();
+    _fullPath = _basePath + "/" + _path;
+  }
+  return _fullPath;
 }
 
 void FileSettings::Describe(Fields& fields) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "engine/core/value.h"
@@ -28,22 +29,26 @@ class FileSettings {
 
   // A missing file is logged. One that is unreadable or no JSON object throws. Either way the text
   // and the dictionary stay as they were.
-  void Load(const std::string& basePath);
+  void Load(const std::filesystem::path& basePath);
 
   // Replaces the file in one step, so a failure leaves the old one intact. False when nothing was
   // written; a run of failures is logged once.
-  bool SaveDictToFile(const std::string& basePath, DictionaryPtr dictionary);
+  bool SaveDictToFile(const std::filesystem::path& basePath, DictionaryPtr dictionary);
 
   void Describe(Fields& fields);
 
  private:
+  // Made again only when the base folder changes, since a save is written on every physics step.
+  const std::filesystem::path& FullPath(const std::filesystem::path& basePath);
+
   std::string _path;
   FileType _type = FileType::None;
   ReferenceType _referenceType = ReferenceType::None;
 
   DictionaryPtr _dictionary;
   std::string _text;
-  std::string _fullPath;
+  std::string _basePath;
+  std::filesystem::path _fullPath;
   bool _isFailureLogged = false;
 };
 

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
+#include <utility>
+#include <vector>
 
 #include "engine/content/json.h"
 #include "engine/core/random.h"
@@ -161,6 +164,27 @@ TEST(Json, KeepsOrderAndTheKindOfEachNumber) {
       "{\n  \"z\": 5.0,\n  \"a\": [\n    5,\n    \"é\\n\\u0001\\\"\"\n  ],\n  \"e\": {}\n}";
   EXPECT_EQ(PrintJson(ParseJson(text)), text);
   EXPECT_EQ(ParseJson(PrintJson(1e300)), Value(1e300));
+}
+
+// Plain stretches of a text are copied whole, so escapes at either end, side by side and between
+// them, and mended bytes, must all come out where they were.
+TEST(Json, PrintsEveryTextAndWholeNumberExactly) {
+  const std::vector<std::pair<Value, std::string>> cases = {
+      {"", R"("")"},
+      {"plain", R"("plain")"},
+      {"\"a\\b\"", R"("\"a\\b\"")"},
+      {"\t\t\n", R"("\t\t\n")"},
+      {"x\x01y\x1f", R"("x\u0001y\u001f")"},
+      {std::string("a\xFF") + "b\x7f", "\"a\uFFFDb\x7f\""},
+      {std::numeric_limits<int32_t>::min(), "-2147483648"},
+      {std::numeric_limits<int64_t>::max(), "9223372036854775807"},
+      {std::numeric_limits<int64_t>::min(), "-9223372036854775808"},
+      {Side::Right, "7"},
+      {Value::List({Value(), true, int64_t{0}}), "[null,true,0]"},
+  };
+  for (const auto& [value, text] : cases) {
+    EXPECT_EQ(PrintJson(value, JsonStyle::OneLine), text) << text;
+  }
 }
 
 TEST(Json, RejectsDamageWithoutCrashing) {
