@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -160,8 +161,16 @@ int HoldReplaced(const fs::path& path) {
   return open(path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
 }
 
+// Never throws, since the rename has been made or has failed by then: a thread that cannot be
+// started or a queue that cannot grow only means that the file is closed here.
 void LetGo(int held) {
-  if (held >= 0 && !Releaser::Instance().Hand(held)) close(held);
+  if (held < 0) return;
+  bool isHanded = false;
+  try {
+    isHanded = Releaser::Instance().Hand(held);
+  } catch (const std::exception&) {
+  }
+  if (!isHanded) close(held);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ struct DrawCounts {
 
   int drawCalls = 0;
   int triangles = 0;
+  // Scene shaders compiled at their first draw, which the warm-up is there to spare a frame.
+  int programsCompiled = 0;
 };
 
 }  // namespace vantor

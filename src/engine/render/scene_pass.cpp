@@ -69,7 +69,8 @@ void ScenePass::Draw(const DrawList& list, const Environment& environment, const
   for (const DrawList::Call& call : list.Calls()) {
     const Shading shading = call.material->Shader()->Shading();
     GpuBuffer* texels = TexelsOf(call);
-    UseMaterial(call, texels, list.View(), LightingFor(shading, list.View(), environment, sun));
+    UseMaterial(call, texels, list.View(), LightingFor(shading, list.View(), environment, sun),
+                counts);
     call.mesh ? DrawInstances(call, texels, counts) : DrawQuads(call, counts);
     if (counts.triangles - handedOver < kTrianglesToHandOver) continue;
     glFlush();
@@ -91,7 +92,7 @@ GpuBuffer* ScenePass::TexelsOf(const DrawList::Call& call) {
 // Sampling a texture costs more than the rest of a vertex's shading, so a surface with flat colours
 // has its texels read beforehand.
 void ScenePass::UseMaterial(const DrawList::Call& call, bool hasTexels, const SceneView& view,
-                            const Lighting& lighting) {
+                            const Lighting& lighting, DrawCounts& counts) {
   const Material& material = *call.material;
   const auto& texture = material.MainTexture();
   const bool isOpaque = material.Blend() == BlendMode::Opaque;
@@ -103,7 +104,10 @@ void ScenePass::UseMaterial(const DrawList::Call& call, bool hasTexels, const Sc
       isOpaque && call.mesh && material.DepthBias() == 0 && (!hasTexels || texture->IsOpaque());
   std::optional<SceneProgram>& program =
       _programs[variant.isOpaque][variant.samplesEachPixel][variant.dissolves];
-  if (!program) program.emplace(variant);
+  if (!program) {
+    program.emplace(variant);
+    ++counts.programsCompiled;
+  }
   program->Use(view, lighting, material);
   if (variant.samplesEachPixel) texture->Bind(Texture::Wrap::Repeat);
 

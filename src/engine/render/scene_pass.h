@@ -24,7 +24,7 @@ class ScenePass {
   // Null unless the call's vertices show texels that have been read for them.
   GpuBuffer* TexelsOf(const DrawList::Call& call);
   void UseMaterial(const DrawList::Call& call, bool hasTexels, const SceneView& view,
-                   const Lighting& lighting);
+                   const Lighting& lighting, DrawCounts& counts);
   void DrawInstances(const DrawList::Call& call, GpuBuffer* texels, DrawCounts& counts);
   void DrawQuads(const DrawList::Call& call, DrawCounts& counts);
   void FeedAttributes(size_t firstInstance, GpuBuffer* texels);

@@ -37,10 +37,11 @@ void DrawScrap(ScenePass& pass, const Material& material) {
 
   DrawList list;
   list.Begin({.position = -kForward});
-  // Opaque surfaces take flat colours from a palette, and the others show whole textures.
-  const bool isOpaque = material.Blend() == BlendMode::Opaque;
-  list.AddMesh(material, isOpaque ? flat : *mapped, Mat4(1), Vec3(0));
-  if (!isOpaque) {
+  // A surface may take flat colours from a palette or show a whole texture, and a shader differs
+  // between the two, and between opaque surfaces and others.
+  list.AddMesh(material, flat, Mat4(1), Vec3(0));
+  list.AddMesh(material, *mapped, Mat4(1), Vec3(0));
+  if (material.Blend() != BlendMode::Opaque) {
     const auto quad = list.AddQuads(material, 1, Vec3(0));
     for (size_t i = 0; i < corners.size(); ++i) quad[i] = {corners[i], -kForward};
   }

@@ -275,6 +275,30 @@ TEST_F(Drawing, ShadersWarmUpAScrapAFrameOnceTheLoadingIsOverAndAgainForAnotherQ
   }
 }
 
+// Scenery takes flat colours from a palette, and a poster shows its whole texture.
+TEST_F(Drawing, OnceWarmEveryMaterialOfTheContentDrawsOnEitherKindOfSurfaceWithoutCompiling) {
+  harness.RunFrames(100);
+  ASSERT_TRUE(RenderSystem::Current().IsWarm());
+
+  const auto flatColours = FineSquare(1);
+  for (const std::string& path : Content::List("Materials", ".json")) {
+    const auto material = Content::Load<Material>(path);
+    for (const bool dissolves : {false, true}) {
+      if (dissolves && !material->HasProperty("_Clip")) break;
+      const auto mapped = AddSquare("{}");
+      const auto flat = AddSquare("{}");
+      flat->SetSharedMesh(flatColours);
+      for (const auto& renderer : {mapped, flat}) {
+        renderer->SetSharedMaterial(material);
+        if (dissolves) renderer->OwnMaterial()->SetFloat("_Clip", 0.5f);
+      }
+    }
+  }
+  harness.RunFrames(1);
+  EXPECT_GT(RenderSystem::Current().Counts().drawCalls, 20);
+  EXPECT_EQ(RenderSystem::Current().Counts().programsCompiled, 0);
+}
+
 TEST_F(Drawing, AssetsThatOutliveTheEngineDrawInTheNext) {
   const auto texture = RedOverGreen();
   for (int launch = 0; launch < 2; ++launch) {
