@@ -1,13 +1,32 @@
 #include "engine/core/event.h"
 
+#include <algorithm>
+
 namespace vantor {
 
 namespace detail {
 
-void HandlerList::Remove(HandlerSlot& slot) {
-  if (slot.lastRaise != HandlerSlot::kNever) return;
-  slot.lastRaise = raises;
+HandlerEntry* HandlerList::Find(uint64_t id) {
+  // The entries are in the order of their ids, but while a sweep is under way.
+  const auto byId = [](const HandlerEntry& entry, uint64_t wanted) { return entry.id < wanted; };
+  const auto found = std::lower_bound(entries.begin(), entries.end(), id, byId);
+  if (found != entries.end() && found->id == id) return &*found;
+  const auto anywhere = std::find_if(entries.begin(), entries.end(),
+                                     [id](const HandlerEntry& entry) { return entry.id == id; });
+  return anywhere != entries.end() ? &*anywhere : nullptr;
+}
+
+void HandlerList::Remove(uint64_t id) {
+  HandlerEntry* entry = Find(id);
+  if (!entry || entry->lastRaise != HandlerEntry::kNever) return;
+  entry->lastRaise = raises;
   ++removed;
+}
+
+void HandlerList::End(uint64_t id) {
+  Remove(id);
+  Sweep();
+  if (HandlerEntry* entry = Find(id)) entry->lastRaise = 0;
 }
 
 void HandlerList::Sweep() {
@@ -15,13 +34,13 @@ void HandlerList::Sweep() {
   // list is whole and counts as busy.
   while (depth == 0 && removed > 0) {
     size_t kept = 0;
-    for (auto& slot : slots) {
-      if (slot->lastRaise == HandlerSlot::kNever) std::swap(slots[kept++], slot);
+    for (auto& entry : entries) {
+      if (entry.lastRaise == HandlerEntry::kNever) std::swap(entries[kept++], entry);
     }
     ++depth;
-    for (size_t i = slots.size(); i-- > kept;) {
-      const auto gone = std::move(slots[i]);
-      slots.erase(slots.begin() + static_cast<ptrdiff_t>(i));
+    for (size_t i = entries.size(); i-- > kept;) {
+      const auto gone = std::move(entries[i].held);
+      entries.erase(entries.begin() + static_cast<ptrdiff_t>(i));
       --removed;
     }
     --depth;
@@ -43,30 +62,28 @@ RaiseGuard::~RaiseGuard() {
 Subscription& Subscription::operator=(Subscription&& other) noexcept {
   if (this == &other) return *this;
   End();
-  _slot = std::move(other._slot);
+  _list = std::move(other._list);
+  _id = other._id;
   return *this;
 }
 
 Subscription::~Subscription() { End(); }
 
 bool Subscription::IsActive() const {
-  const auto slot = _slot.lock();
-  return slot && slot->lastRaise == detail::HandlerSlot::kNever;
+  const auto list = _list.lock();
+  const detail::HandlerEntry* entry = list ? list->Find(_id) : nullptr;
+  return entry && entry->lastRaise == detail::HandlerEntry::kNever;
 }
 
 void Subscription::Remove() {
-  const auto slot = _slot.lock();
-  const auto list = slot ? slot->list.lock() : nullptr;
+  const auto list = _list.lock();
   if (!list) return;
-  list->Remove(*slot);
+  list->Remove(_id);
   list->Sweep();
 }
 
 void Subscription::End() {
-  const auto slot = _slot.lock();
-  if (!slot) return;
-  Remove();
-  slot->lastRaise = 0;
+  if (const auto list = _list.lock()) list->End(_id);
 }
 
 }  // namespace vantor

@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -13,25 +14,46 @@ namespace vantor {
 
 namespace detail {
 
-struct HandlerList;
-
-struct HandlerSlot {
-  static constexpr uint64_t kNever = std::numeric_limits<uint64_t>::max();
-
-  virtual ~HandlerSlot() = default;
-
-  std::weak_ptr<HandlerList> list;
-  // The number of the last raise that may still call the handler.
-  uint64_t lastRaise = kNever;
+// Room for a handler that the list keeps in place: an object and one of its methods.
+struct HandlerStorage {
+  alignas(void*) std::byte bytes[3 * sizeof(void*)];
 };
 
+// What a raise needs to call one handler. Copied out before the call, as the handler may add to
+// its own event and so move the list.
+struct HandlerThunk {
+  // The event's own signature, erased.
+  void (*call)() = nullptr;
+  HandlerStorage storage;
+};
+
+// Owns a handler too large or too lively to be kept in place.
+struct HeldHandler {
+  virtual ~HeldHandler() = default;
+};
+
+struct HandlerEntry {
+  static constexpr uint64_t kNever = std::numeric_limits<uint64_t>::max();
+
+  uint64_t id = 0;
+  // The number of the last raise that may still call the handler.
+  uint64_t lastRaise = kNever;
+  HandlerThunk thunk;
+  std::unique_ptr<HeldHandler> held;
+};
+
+// The handlers lie side by side in the order added, so a raise over hundreds of them reads one
+// stretch of memory and then each handler's object.
 struct HandlerList {
-  void Remove(HandlerSlot& slot);
+  HandlerEntry* Find(uint64_t id);
+  void Remove(uint64_t id);
+  void End(uint64_t id);
   void Sweep();
 
-  std::vector<std::shared_ptr<HandlerSlot>> slots;
+  std::vector<HandlerEntry> entries;
   size_t removed = 0;
   uint64_t raises = 0;
+  uint64_t lastId = 0;
   int depth = 0;
 };
 
@@ -54,7 +76,8 @@ class RaiseGuard {
 class [[nodiscard]] Subscription {
  public:
   Subscription() = default;
-  explicit Subscription(std::weak_ptr<detail::HandlerSlot> slot) : _slot(std::move(slot)) {}
+  Subscription(std::weak_ptr<detail::HandlerList> list, uint64_t id)
+      : _list(std::move(list)), _id(id) {}
   Subscription(Subscription&&) noexcept = default;
   Subscription& operator=(Subscription&& other) noexcept;
   ~Subscription();
@@ -65,12 +88,13 @@ class [[nodiscard]] Subscription {
   void Remove();
 
   // Leaves the handler on for the life of the event. For handlers whose captures outlive it.
-  void Detach() { _slot.reset(); }
+  void Detach() { _list.reset(); }
 
  private:
   void End();
 
-  std::weak_ptr<detail::HandlerSlot> _slot;
+  std::weak_ptr<detail::HandlerList> _list;
+  uint64_t _id = 0;
 };
 
 // The subscriptions of one owner. Declare it after everything that the handlers use.
@@ -96,15 +120,26 @@ class Event {
   Event(Event&&) noexcept = default;
   Event& operator=(Event&&) noexcept = default;
 
-  // The handler is kept inside its slot, so that a raise reaches it without another hop.
+  // A handler that is small, copies bit for bit and changes nothing of itself when called (a
+  // method of an object, a lambda that captures a pointer or two) is kept in the list itself, so
+  // that a raise reaches its object without another hop. Any other is held on the heap.
   template <class Callable>
     requires std::is_invocable_v<Callable&, Args...>
   Subscription Add(Callable handler) {
     if (!_list) _list = std::make_shared<detail::HandlerList>();
-    auto slot = std::make_shared<SlotFor<Callable>>(std::move(handler));
-    slot->list = _list;
-    _list->slots.push_back(slot);
-    return Subscription(slot);
+    detail::HandlerEntry entry;
+    entry.id = ++_list->lastId;
+    if constexpr (kKeptInPlace<Callable>) {
+      new (entry.thunk.storage.bytes) Callable(std::move(handler));
+      entry.thunk.call = reinterpret_cast<void (*)()>(&CallInPlace<Callable>);
+    } else {
+      auto held = std::make_unique<HeldFor<Callable>>(std::move(handler));
+      new (entry.thunk.storage.bytes) Callable*(&held->handler);
+      entry.thunk.call = reinterpret_cast<void (*)()>(&CallHeld<Callable>);
+      entry.held = std::move(held);
+    }
+    _list->entries.push_back(std::move(entry));
+    return Subscription(_list, _list->lastId);
   }
 
   template <class Owner, class Method>
@@ -116,27 +151,42 @@ class Event {
   void Raise(Args... args) const {
     if (!HasHandlers()) return;
     const detail::RaiseGuard raise(_list);
-    for (size_t i = 0, count = raise.list->slots.size(); i < count; ++i) {
-      auto& slot = static_cast<Slot&>(*raise.list->slots[i]);
-      if (raise.number <= slot.lastRaise) slot.Call(args...);
+    const std::vector<detail::HandlerEntry>& entries = raise.list->entries;
+    for (size_t i = 0, count = entries.size(); i < count; ++i) {
+      if (raise.number > entries[i].lastRaise) continue;
+      const detail::HandlerThunk thunk = entries[i].thunk;
+      reinterpret_cast<Call>(thunk.call)(thunk.storage, args...);
     }
   }
 
-  size_t HandlerCount() const { return _list ? _list->slots.size() - _list->removed : 0; }
+  size_t HandlerCount() const { return _list ? _list->entries.size() - _list->removed : 0; }
   bool HasHandlers() const { return HandlerCount() > 0; }
 
   // Takes every handler off from the next raise on.
   void Clear() { _list.reset(); }
 
  private:
-  struct Slot : detail::HandlerSlot {
-    virtual void Call(Args... args) = 0;
-  };
+  using Call = void (*)(const detail::HandlerStorage&, Args...);
 
   template <class Callable>
-  struct SlotFor final : Slot {
-    explicit SlotFor(Callable callable) : handler(std::move(callable)) {}
-    void Call(Args... args) override { handler(args...); }
+  static constexpr bool kKeptInPlace =
+      sizeof(Callable) <= sizeof(detail::HandlerStorage) &&
+      alignof(Callable) <= alignof(detail::HandlerStorage) &&
+      std::is_trivially_copyable_v<Callable> && std::is_invocable_v<const Callable&, Args...>;
+
+  template <class Callable>
+  static void CallInPlace(const detail::HandlerStorage& storage, Args... args) {
+    (*std::launder(reinterpret_cast<const Callable*>(storage.bytes)))(args...);
+  }
+
+  template <class Callable>
+  static void CallHeld(const detail::HandlerStorage& storage, Args... args) {
+    (**std::launder(reinterpret_cast<Callable* const*>(storage.bytes)))(args...);
+  }
+
+  template <class Callable>
+  struct HeldFor final : detail::HeldHandler {
+    explicit HeldFor(Callable callable) : handler(std::move(callable)) {}
 
     Callable handler;
   };

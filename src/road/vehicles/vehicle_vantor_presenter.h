@@ -82,10 +82,24 @@ class VehicleVantorPresenter : public Object {
   Event<> OnPlayerWaySet;
   Event<> Unfreeze;
   Event<> SetRandomColour;
-  // In every fixed step: the player's distance along the way, and what the speedometer shows. Last,
-  // beside what a step reads of the presenter.
-  Event<double> OnMoved;
+
+ private:
+  // What a road car's step reads of the presenter lies together, after the speed's value, which
+  // ends its clamper: hundreds of cars then read one line or two each.
+  Clamper _speed = Clamper::Zero();
+  bool _isMe;
+  bool _isTrain;
+  bool _isCrashed = false;
+  bool _isShielded = false;
+  bool _canRotate = true;
+  bool _needMovement = false;
+  Ref<vantor::Waypoint> _waypoint;
+  Ref<vantor::Waypoint> _nextWaypoint;
+
+ public:
+  // In every fixed step: what the speedometer shows, and the player's distance along the way.
   Event<float> OnSpeedChanged;
+  Event<double> OnMoved;
 
   const Ref<VehicleVantor>& View() const { return _view; }
   // The view's node.
@@ -212,18 +226,9 @@ class VehicleVantorPresenter : public Object {
   void ReviveHandler();
   void RestartHandler();
 
-  // What a road car's step reads comes first, so that hundreds of cars read few lines of memory.
-  bool _isMe;
-  bool _isTrain;
-  bool _isCrashed = false;
-  bool _isShielded = false;
-  bool _canRotate = true;
-  bool _needMovement = false;
+  // Read when a step reaches or passes the waypoint ahead.
   int _nextWaypointIndex = 0;
   Ref<vantor::Way> _way;
-  Ref<vantor::Waypoint> _waypoint;
-  Ref<vantor::Waypoint> _nextWaypoint;
-  Clamper _speed = Clamper::Zero();
 
   GameLoopService& _gameService;
   DataService& _dataService;

@@ -25,6 +25,60 @@ TEST(Event, ChangesDuringARaiseTakeEffectFromTheNext) {
   EXPECT_EQ(calls, "abac");
 }
 
+TEST(Event, CallsEveryKindOfHandlerInTheOrderAddedAndForgetsOnlyThoseRemoved) {
+  struct Owner {
+    std::string* calls;
+    void Receive(int) { *calls += 'm'; }
+  };
+  Event<int> event;
+  std::string calls;
+  Owner owner{&calls};
+  const std::string large = "held";
+  Subscription small = event.Add([&calls](int) { calls += 's'; });
+  Subscription method = event.Add(&owner, &Owner::Receive);
+  Subscription held = event.Add([&calls, large](int) { calls += large[0]; });
+  Subscription twice = event.Add(&owner, &Owner::Receive);
+  Subscription counting =
+      event.Add([&calls, count = 0](int) mutable { calls += static_cast<char>('0' + ++count); });
+
+  event.Raise(0);
+  method.Remove();
+  calls += '/';
+  event.Raise(0);
+  small = {};
+  held.Remove();
+  calls += '/';
+  event.Raise(0);
+  EXPECT_EQ(calls, "smhm1/shm2/m3");
+  EXPECT_TRUE(twice.IsActive());
+  EXPECT_FALSE(method.IsActive());
+  EXPECT_FALSE(small.IsActive());
+  EXPECT_EQ(event.HandlerCount(), 2u);
+}
+
+TEST(Event, AHandlerThatAddsManyToItsOwnEventStillReadsItsCaptures) {
+  Event<> event;
+  std::string calls;
+  Subscriptions added;
+  const std::string name = "a handler held on the heap";
+  const auto addMany = [&] {
+    for (int i = 0; i < 100; ++i) added += event.Add([&calls] { calls += '+'; });
+  };
+  Subscriptions subscriptions;
+  subscriptions += event.Add([&addMany, &calls, tag = 'i'] {
+    addMany();
+    calls += tag;
+  });
+  subscriptions += event.Add([&addMany, &calls, name] {
+    addMany();
+    calls += name[0];
+  });
+
+  event.Raise();
+  EXPECT_EQ(calls, "ia");
+  EXPECT_EQ(event.HandlerCount(), 202u);
+}
+
 TEST(Event, NeverCallsAnOwnerDestroyedDuringTheRaise) {
   struct Owner {
     std::vector<int> received;
@@ -62,6 +116,27 @@ TEST(Event, AHandlerMayOwnAnotherSubscriptionToTheSameEvent) {
 
   outer = {};
   event.Raise();
+  EXPECT_FALSE(event.HasHandlers());
+}
+
+TEST(Event, ReleasingRemovedHandlersMayEndTheSubscriptionOfOneThatStays) {
+  Event<> event;
+  std::string calls;
+  auto fourth = std::make_shared<Subscription>();
+  Subscription first = event.Add([&calls, held = fourth] { calls += '1'; });
+  Subscription second = event.Add([&calls] { calls += '2'; });
+  Subscription third = event.Add([&calls] { calls += '3'; });
+  *fourth = event.Add([&] {
+    calls += '4';
+    first.Remove();
+    second.Remove();
+    third.Remove();
+  });
+  fourth.reset();
+
+  event.Raise();
+  event.Raise();
+  EXPECT_EQ(calls, "1234");
   EXPECT_FALSE(event.HasHandlers());
 }
 

@@ -74,6 +74,10 @@ class VehicleMover {
   vantor::Direction _direction = vantor::Direction::Forward;
 
  protected:
+  // A road car's, which its step reads. Here, as a derived class's fields lie past the base's.
+  float _pointDistance = 0;
+  float _vantorRotationSpeed = 0;
+
   std::vector<Ref<WheelVisual>> _forwardWheels;
   std::vector<Ref<WheelVisual>> _allWheels;
   bool _onGroundWheels = false;

@@ -13,9 +13,9 @@ namespace vantor {
 
 VehicleMover_Vantor::VehicleMover_Vantor(VehicleVantorPresenter& vehicle, DataService& dataService,
                                          const Ref<IVehicleSpawner>& spawner)
-    : VehicleMover(vehicle),
-      _spawner(ThrowIfNull(spawner)),
-      _pointDistance(vehicle.View()->DefaultPointDistance()) {
+    : VehicleMover(vehicle), _spawner(ThrowIfNull(spawner)) {
+  // The view's, read once, as every step compares against it.
+  _pointDistance = vehicle.View()->DefaultPointDistance();
   _tasks.Run(Init(&dataService));
 }
 
@@ -48,11 +48,17 @@ void VehicleMover_Vantor::TurnToHeading(float seconds) {
 
 bool VehicleMover_Vantor::FollowWay() {
   const Vec3 toNext = _vehicle.NextWaypoint()->Position() - Transform().Position();
+  const bool isNear = glm::length(ExtensionsBase::NoY(toNext)) < PointDistance();
+  // Most steps neither reach the waypoint ahead nor pass it, and then whether it ends the drive,
+  // which is read from the way, changes nothing.
+  const vantor::Waypoint* reached = _vehicle.Waypoint().Get();
+  if (!isNear && reached && glm::dot(toNext, reached->Direction()) >= 0) return true;
+
   if (_vehicle.NextWaypointEndsDrive()) {
     // However far past, since a fast vehicle can cross the waypoint's circle in one step.
     return glm::dot(toNext, _vehicle.Waypoint()->Direction()) >= 0;
   }
-  if (glm::length(ExtensionsBase::NoY(toNext)) < PointDistance()) TrySelectNextWaypoint();
+  if (isNear) TrySelectNextWaypoint();
   return true;
 }
 
