@@ -205,8 +205,14 @@ void RigidBody::PrepareSimulation() {
   _actor->ApplyForce(pushes.force, pushes.torque);
 
   // All wheels sense before any pushes, or the first would tip the body for the rest.
-  for (const auto& wheel : _wheels) wheel->Sense(*_actor, _pose, _mass / _wheels.size());
-  for (const auto& wheel : _wheels) wheel->Push(*_actor);
+  std::vector<WheelCollider::Push>& wheelPushes = Physics::Current()._wheelPushes;
+  wheelPushes.clear();
+  for (const auto& wheel : _wheels) {
+    if (const auto push = wheel->Sense(*_actor, _pose, _mass / _wheels.size())) {
+      wheelPushes.push_back(*push);
+    }
+  }
+  for (const auto& push : wheelPushes) _actor->ApplyImpulse(push.impulse, push.point);
 }
 
 void RigidBody::FinishSimulation() {
