@@ -23,6 +23,7 @@ constexpr float kRollingResistance = 0.02f;
 
 WheelCollider::~WheelCollider() {
   if (_isShown) std::erase(Physics::Current()._shownWheels, this);
+  if (_body) std::erase(_body->_wheels, this);
 }
 
 void WheelCollider::SetMotorTorque(float torque) {
