@@ -7,6 +7,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/system.h"
+#include "engine/physics/wheel_collider.h"
 #include "engine/scene/layer_table.h"
 
 namespace vantor {
@@ -15,7 +16,6 @@ class Collider;
 class PhysicsWorld;
 class RigidBody;
 class TouchTracker;
-class WheelCollider;
 
 struct RayHit {
   Ref<Collider> collider;
@@ -55,6 +55,8 @@ class Physics : public System, public EngineOwned<Physics> {
   std::vector<Collider*> _looseColliders;
   // The wheels that show themselves on a node of their own.
   std::vector<WheelCollider*> _shownWheels;
+  // What the wheels of the body being prepared push it with, kept to save allocating each step.
+  std::vector<WheelCollider::Push> _wheelPushes;
   std::vector<Ref<Collider>> _staleColliders;
   std::vector<Ref<RigidBody>> _staleBodies;
   uint64_t _lastSerial = 0;

@@ -162,11 +162,13 @@ void RigidBody::Rebuild() {
 }
 
 void RigidBody::MountWheels(const Pose& nodePose) {
-  _wheels = GetNode().GetComponentsInChildren<WheelCollider>();
-  std::erase_if(_wheels, [this](const Ref<WheelCollider>& wheel) {
-    return !wheel->IsActiveAndEnabled() || Above(wheel->GetNode()) != this;
-  });
-  for (const auto& wheel : _wheels) wheel->Mount(*this, nodePose);
+  _wheels.clear();
+  for (const auto& wheel : GetNode().GetComponentsInChildren<WheelCollider>()) {
+    if (wheel->IsActiveAndEnabled() && Above(wheel->GetNode()) == this) {
+      _wheels.push_back(wheel.Get());
+    }
+  }
+  for (WheelCollider* wheel : _wheels) wheel->Mount(*this, nodePose);
 }
 
 Pose RigidBody::TruePose() {
@@ -192,9 +194,7 @@ void RigidBody::PrepareSimulation() {
   _isStepping = false;
   // The wheels' step begins here rather than with the body's, so that a step reads each wheel
   // once; nothing between the two moves a wheel.
-  for (const auto& wheel : _wheels) {
-    if (wheel) wheel->BeginStep();
-  }
+  for (WheelCollider* wheel : _wheels) wheel->BeginStep();
   const Pushes pushes = std::exchange(_pushes, {});
   if (_isKinematic || IsSleeping()) return;
 
@@ -205,8 +205,14 @@ void RigidBody::PrepareSimulation() {
   _actor->ApplyForce(pushes.force, pushes.torque);
 
   // All wheels sense before any pushes, or the first would tip the body for the rest.
-  for (const auto& wheel : _wheels) wheel->Sense(*_actor, _pose, _mass / _wheels.size());
-  for (const auto& wheel : _wheels) wheel->Push(*_actor);
+  std::vector<WheelCollider::Push>& wheelPushes = Physics::Current()._wheelPushes;
+  wheelPushes.clear();
+  for (WheelCollider* wheel : _wheels) {
+    if (const auto push = wheel->Sense(*_actor, _pose, _mass / _wheels.size())) {
+      wheelPushes.push_back(*push);
+    }
+  }
+  for (const auto& push : wheelPushes) _actor->ApplyImpulse(push.impulse, push.point);
 }
 
 void RigidBody::FinishSimulation() {

@@ -117,7 +117,9 @@ class RigidBody : public Component {
   std::optional<Vec3> _centerOfMass;
   Pushes _pushes;
 
-  std::vector<Ref<WheelCollider>> _wheels;
+  // A wheel that goes or leaves makes the body mount its wheels anew before the next step, and one
+  // destroyed unheard takes itself off, so that stepping reads no lifelines of hundreds of wheels.
+  std::vector<WheelCollider*> _wheels;
   bool _isStale = false;
 };
 

@@ -23,6 +23,7 @@ constexpr float kRollingResistance = 0.02f;
 
 WheelCollider::~WheelCollider() {
   if (_isShown) std::erase(Physics::Current()._shownWheels, this);
+  if (_body) std::erase(_body->_wheels, this);
 }
 
 void WheelCollider::SetMotorTorque(float torque) {
@@ -108,7 +109,8 @@ void WheelCollider::BeginStep() {
   _previousLook = _look;
 }
 
-void WheelCollider::Sense(const Actor& body, const Pose& bodyPose, float mass) {
+std::optional<WheelCollider::Push> WheelCollider::Sense(const Actor& body, const Pose& bodyPose,
+                                                        float mass) {
   const float radius = _radius * _scale;
   const Quat rotation = bodyPose.rotation * _mount.rotation;
   const Vec3 up = rotation * kUp;
@@ -120,24 +122,27 @@ void WheelCollider::Sense(const Actor& body, const Pose& bodyPose, float mass) {
   _isGrounded = hit.has_value();
   _look.lift = hit ? 2 * radius - hit->distance : -_travel;
 
+  std::optional<Push> push;
   if (hit) {
     const Vec3 velocity = body.VelocityAt(hit->point);
     const Vec3 heading = rotation * AngleAxis(_steerAngle, kUp) * kForward;
     // The spring is preloaded with the weight, so the wheel rests exactly where it was authored.
-    const float push =
+    const float spring =
         -Physics::kGravity.y + _spring * _look.lift - _damper * glm::dot(velocity, hit->normal);
-    const float load = std::max(0.0f, push) * mass * Time::kFixedStep;
+    const float load = std::max(0.0f, spring) * mass * Time::kFixedStep;
 
     // Pushing at the height of the centre of mass keeps grip from rolling the body over.
     const float height = glm::dot(body.WorldCenterOfMass() - hit->point, hit->normal);
-    _impulsePoint = hit->point + hit->normal * height;
-    _impulse = hit->normal * load +
-               GripImpulse(body.VelocityAt(_impulsePoint), heading, hit->normal, mass, load);
+    const Vec3 point = hit->point + hit->normal * height;
+    push = Push{
+        hit->normal * load + GripImpulse(body.VelocityAt(point), heading, hit->normal, mass, load),
+        point};
     _rollSpeed = glm::dot(velocity, heading);
   }
 
   if (_brakeTorque > 0) _rollSpeed = 0;
   _look.spin += _rollSpeed / radius * Time::kFixedStep * kRadiansToDegrees;
+  return push;
 }
 
 Vec3 WheelCollider::GripImpulse(Vec3 velocity, Vec3 heading, Vec3 normal, float mass,
@@ -151,10 +156,6 @@ Vec3 WheelCollider::GripImpulse(Vec3 velocity, Vec3 heading, Vec3 normal, float 
   const float along =
       _motorTorque * impulsePerTorque + Clamp(glm::dot(stop, forward), -brake, brake);
   return MoveTowards(Vec3(), forward * along + side * glm::dot(stop, side), _grip * load);
-}
-
-void WheelCollider::Push(Actor& body) const {
-  if (_isGrounded) body.ApplyImpulse(_impulse, _impulsePoint);
 }
 
 }  // namespace vantor

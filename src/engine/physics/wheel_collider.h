@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/physics/pose.h"
 #include "engine/scene/component.h"
 
@@ -56,14 +58,20 @@ class WheelCollider : public Component {
     float spin = 0;
   };
 
+  // What a grounded wheel gives its body in a step.
+  struct Push {
+    Vec3 impulse;
+    Vec3 point;
+  };
+
   Look ShownLook() const;
   void Invalidate();
   void Mount(RigidBody& body, const Pose& bodyPose);
   void BeginStep();
-  // Feels for the ground and works out this step's push on the `mass` that the wheel carries.
-  void Sense(const Actor& body, const Pose& bodyPose, float mass);
+  // Feels for the ground and works out this step's push on the `mass` that the wheel carries, if
+  // it touches.
+  std::optional<Push> Sense(const Actor& body, const Pose& bodyPose, float mass);
   Vec3 GripImpulse(Vec3 velocity, Vec3 heading, Vec3 normal, float mass, float load) const;
-  void Push(Actor& body) const;
   void ShowVisual() const;
 
   // What showing the wheel reads comes first, beside the node; then what sensing reads and
@@ -90,8 +98,6 @@ class WheelCollider : public Component {
   uint32_t _ground = 0;
   bool _isGrounded = false;
   float _rollSpeed = 0;
-  Vec3 _impulse;
-  Vec3 _impulsePoint;
 
   Ref<RigidBody> _body;
   // Whether physics has the wheel on its list of those to show.

@@ -88,16 +88,18 @@ class Actor {
   void ApplyMaterial();
   void Place(const Pose& pose);
 
+  // What a body's step and the pair filter read comes first, so that it takes one line rather
+  // than three in passes over hundreds of bodies.
+  std::unique_ptr<btRigidBody> _native;
   PhysicsWorld& _world;
-  uint64_t _id;
-  Description _description;
-  uint32_t _layers = 0;
-  uint32_t _meets = 0;
   // Bullet turns an object about its origin, so that origin is put here.
   Vec3 _centerOfMass;
+  uint32_t _layers = 0;
+  uint32_t _meets = 0;
+  Description _description;
 
+  uint64_t _id;
   std::unique_ptr<btCompoundShape> _compound;
-  std::unique_ptr<btRigidBody> _native;
 };
 
 }  // namespace vantor
