@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace vantor {
@@ -138,6 +139,89 @@ TEST(Event, ReleasingRemovedHandlersMayEndTheSubscriptionOfOneThatStays) {
   event.Raise();
   EXPECT_EQ(calls, "1234");
   EXPECT_FALSE(event.HasHandlers());
+}
+
+TEST(Event, AHeldHandlerThatEndsItselfOrItsEventStillReadsItsCaptures) {
+  std::optional<Event<>> event(std::in_place);
+  std::string calls;
+  Subscription self;
+  Subscriptions others;
+  self = event->Add([&, name = std::string("ended")] {
+    self = {};
+    calls += name;
+  });
+  others += event->Add([&, name = std::string(" gone")] {
+    event.reset();
+    calls += name;
+  });
+  others += event->Add([&calls] { calls += " after"; });
+
+  event->Raise();
+  EXPECT_EQ(calls, "ended gone after");
+}
+
+TEST(Event, ClearingDuringARaiseEndsNothingOfItButADestroyedSubscription) {
+  Event<> event;
+  std::string calls;
+  Subscription last;
+  Subscriptions subscriptions;
+  subscriptions += event.Add([&] {
+    event.Clear();
+    calls += 'a';
+  });
+  subscriptions += event.Add([&] {
+    calls += 'b';
+    last = {};
+  });
+  last = event.Add([&calls] { calls += 'c'; });
+  subscriptions += event.Add([&calls] { calls += 'd'; });
+
+  event.Raise();
+  event.Raise();
+  EXPECT_EQ(calls, "abd");
+  EXPECT_FALSE(event.HasHandlers());
+}
+
+TEST(Event, SubscriptionsFollowAMovedEventAndOutliveOneThatIsGone) {
+  std::string calls;
+  auto event = std::make_unique<Event<>>();
+  Subscription moved = event->Add([&calls] { calls += 'm'; });
+  Subscription detached = event->Add([&calls] { calls += 'd'; });
+  detached.Detach();
+  Subscription kept = std::move(moved);
+  Subscription ended = event->Add([&calls] { calls += 'e'; });
+  ended.Remove();
+  ended.Remove();
+
+  Event<> other = std::move(*event);
+  event.reset();
+  other.Raise();
+  EXPECT_TRUE(kept.IsActive());
+  EXPECT_FALSE(moved.IsActive());
+  EXPECT_FALSE(detached.IsActive());
+  kept = {};
+  other.Raise();
+  EXPECT_EQ(calls, "mdd");
+
+  std::optional<Event<>> gone(std::in_place);
+  Subscription outliving = gone->Add([&calls] { calls += 'x'; });
+  gone.reset();
+  EXPECT_FALSE(outliving.IsActive());
+  outliving.Remove();
+  outliving = {};
+}
+
+TEST(Event, AThrowingHandlerStopsOnlyItsRaise) {
+  Event<int> event;
+  std::string calls;
+  Subscription thrower = event.Add([](int) { throw std::runtime_error("thrown"); });
+  Subscription after = event.Add([&calls](int) { calls += 'a'; });
+
+  EXPECT_THROW(event.Raise(0), std::runtime_error);
+  thrower = {};
+  EXPECT_EQ(event.HandlerCount(), 1u);
+  event.Raise(0);
+  EXPECT_EQ(calls, "a");
 }
 
 }  // namespace

@@ -337,6 +337,51 @@ TEST_F(PhysicsTest, AWheelShowsItselfOnItsVisualInEveryFrameUntilEitherGoes) {
   _harness.RunFrames(10, 0.013f);
 }
 
+// A body keeps its wheels by plain pointer, so this is as much for the sanitizers as for its
+// checks: nothing reads a wheel that has gone.
+TEST_F(PhysicsTest, ABodyStepsOnlyTheWheelsThatAreStillItsOwnWhateverLeftItBetweenSteps) {
+  AddGround();
+  const Thing car = AddWheeledCar({0, 0.05f, 0});
+  const Thing other = AddWheeledCar({10, 0.05f, 0});
+  RunSteps(2);
+  const auto wheels = car.node->GetComponentsInChildren<WheelCollider>();
+  const auto others = other.node->GetComponentsInChildren<WheelCollider>();
+  ASSERT_TRUE(wheels[3]->IsGrounded());
+
+  // Each gone from memory between two steps: one moved under the other body, one disabled and one
+  // put on another layer. Then the body is switched off and on.
+  const auto goneBeforeTheStep = [&](const std::function<void(WheelCollider&)>& change, int index) {
+    change(*wheels[index]);
+    DestroyNow(wheels[index]);
+    _harness.RunFrames(1, 0.001f);
+    RunSteps(2);
+  };
+  goneBeforeTheStep([&](WheelCollider& wheel) { wheel.GetNode().SetParent(other.node); }, 0);
+  goneBeforeTheStep([](WheelCollider& wheel) { wheel.SetEnabled(false); }, 1);
+  goneBeforeTheStep(
+      [](WheelCollider& wheel) { wheel.GetNode().SetLayer(LayerTable::Get().IndexOf("Garage")); },
+      2);
+  car.body->SetEnabled(false);
+  car.body->SetEnabled(true);
+  RunSteps(1);
+  EXPECT_TRUE(wheels[3]->IsGrounded());
+
+  // The other body goes before its wheels, and a ray is cast between.
+  DestroyNow(other.body);
+  _harness.RunFrames(1, 0.001f);
+  DestroyNow(others[0]);
+  _harness.RunFrames(1, 0.001f);
+  ASSERT_TRUE(Physics::Raycast({{0, 10, 0}, -kUp}, 20));
+  DestroyNow(others[1]);
+  RunSteps(3);
+
+  EXPECT_TRUE(wheels[3]->IsGrounded());
+  EXPECT_FALSE(others[2]->IsGrounded());
+  DestroyNow(car.node);
+  DestroyNow(other.node);
+  RunSteps(1);
+}
+
 TEST_F(PhysicsTest, FramesSeeEvenMotionAndStepsTheTruePose) {
   const Thing car = AddCar("Car", {});
   int steps = 0;
