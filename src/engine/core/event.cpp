@@ -7,13 +7,13 @@ namespace vantor {
 namespace detail {
 
 HandlerEntry* HandlerList::Find(uint64_t id) {
-  // The entries are in the order of their ids, but while a sweep is under way.
-  const auto byId = [](const HandlerEntry& entry, uint64_t wanted) { return entry.id < wanted; };
-  const auto found = std::lower_bound(entries.begin(), entries.end(), id, byId);
-  if (found != entries.end() && found->id == id) return &*found;
-  const auto anywhere = std::find_if(entries.begin(), entries.end(),
-                                     [id](const HandlerEntry& entry) { return entry.id == id; });
-  return anywhere != entries.end() ? &*anywhere : nullptr;
+  // The entries are in the order of their ids, but while a sweep releases the removed ones.
+  if (isReleasing) {
+    const auto anywhere = std::ranges::find(entries, id, &HandlerEntry::id);
+    return anywhere != entries.end() ? &*anywhere : nullptr;
+  }
+  const auto found = std::ranges::lower_bound(entries, id, {}, &HandlerEntry::id);
+  return found != entries.end() && found->id == id ? &*found : nullptr;
 }
 
 void HandlerList::Remove(uint64_t id) {
@@ -38,11 +38,13 @@ void HandlerList::Sweep() {
       if (entry.lastRaise == HandlerEntry::kNever) std::swap(entries[kept++], entry);
     }
     ++depth;
+    isReleasing = true;
     for (size_t i = entries.size(); i-- > kept;) {
       const auto gone = std::move(entries[i].held);
       entries.erase(entries.begin() + static_cast<ptrdiff_t>(i));
       --removed;
     }
+    isReleasing = false;
     --depth;
   }
 }

@@ -55,6 +55,8 @@ struct HandlerList {
   uint64_t raises = 0;
   uint64_t lastId = 0;
   int depth = 0;
+  // While a sweep lets go of removed handlers, and the entries are out of the order of their ids.
+  bool isReleasing = false;
 };
 
 // Keeps the list and its order intact for one raise, even if a handler destroys the event.
