@@ -13,14 +13,20 @@ BUILD = Path(sys.argv[1]).resolve()
 ENVIRONMENT = dict(os.environ, SDL_VIDEODRIVER="offscreen", LIBGL_ALWAYS_SOFTWARE="1",
                    ALSOFT_DRIVERS="null", LC_ALL="C")
 ROUNDS = 3
+# Far beyond what a healthy build takes, so that a hang fails the run instead of stalling it.
+FIGURES_DEADLINE_S = 1200
+START_DEADLINE_S = 30
 TERMS_ACCEPTED = {"cons": 1, "constpver": "1.0"}
 # The analytics milestone that the menu sends.
 MENU_SHOWN = "03_gameplay_started"
 
 
 def figures(program, *arguments):
-    output = subprocess.run([BUILD / program, *map(str, arguments)], env=ENVIRONMENT,
-                            capture_output=True, text=True)
+    try:
+        output = subprocess.run([BUILD / program, *map(str, arguments)], env=ENVIRONMENT,
+                                capture_output=True, text=True, timeout=FIGURES_DEADLINE_S)
+    except subprocess.TimeoutExpired:
+        sys.exit(f"{program} {arguments} took over {FIGURES_DEADLINE_S} s")
     if output.returncode:
         sys.exit(f"{program} {arguments} failed:\n{output.stdout}{output.stderr}")
     return {name: float(value) for name, value in map(str.split, output.stdout.splitlines())}
@@ -40,12 +46,13 @@ def milliseconds_until(marker, record, command, home):
     with open(Path(home, "log"), "w") as log:
         start = time.perf_counter()
         with subprocess.Popen(command, env=environment, stderr=log) as process:
-            while process.poll() is None and marker not in record.read_text():
+            while (process.poll() is None and marker not in record.read_text()
+                   and time.perf_counter() - start < START_DEADLINE_S):
                 time.sleep(0.002)
             taken = time.perf_counter() - start
             process.terminate()
     if marker not in record.read_text():
-        sys.exit(f"{command} ended before {marker!r}")
+        sys.exit(f"{command} showed no {marker!r} within {round(taken, 1)} s")
     return taken * 1000
 
 
