@@ -9,6 +9,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/ref.h"
+#include "engine/core/small_heap.h"
 
 namespace vantor {
 
@@ -47,6 +48,20 @@ class StatePool {
 
 void Lifeline::Release() {
   if (--_state->holders == 0) StatePool<State>::Get().Give(_state);
+}
+
+void* Object::operator new(std::size_t size) { return SmallHeap::Take(size); }
+
+void* Object::operator new(std::size_t size, std::align_val_t alignment) {
+  return SmallHeap::Take(size, static_cast<std::size_t>(alignment));
+}
+
+void Object::operator delete(void* object, std::size_t size) noexcept {
+  SmallHeap::Give(object, size);
+}
+
+void Object::operator delete(void* object, std::size_t size, std::align_val_t alignment) noexcept {
+  SmallHeap::Give(object, size, static_cast<std::size_t>(alignment));
 }
 
 Object::~Object() {

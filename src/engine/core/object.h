@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <typeinfo>
 #include <utility>
@@ -49,6 +51,12 @@ class Object : public std::enable_shared_from_this<Object> {
   Object(const Object&) : enable_shared_from_this() {}
   Object& operator=(const Object&) { return *this; }
   virtual ~Object();
+
+  // From the small-object heap, so that a pass over many objects of a class reads memory in order.
+  static void* operator new(std::size_t size);
+  static void* operator new(std::size_t size, std::align_val_t alignment);
+  static void operator delete(void* object, std::size_t size) noexcept;
+  static void operator delete(void* object, std::size_t size, std::align_val_t alignment) noexcept;
 
   // The name of the object's class, unless the class has something better to say.
   virtual std::string ToString() const;

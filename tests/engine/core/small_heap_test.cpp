@@ -1,0 +1,73 @@
+#include "engine/core/small_heap.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "engine/core/object.h"
+
+namespace vantor {
+namespace {
+
+bool IsAligned(const void* block, std::size_t alignment) {
+  return reinterpret_cast<std::uintptr_t>(block) % alignment == 0;
+}
+
+TEST(SmallHeapTest, EveryBlockHasItsSizeAndAlignment) {
+  for (const std::size_t alignment : {8, 16, 32, 64, 128}) {
+    for (const std::size_t size : {0, 1, 24, 48, 100, 320, 1000, 1024, 1025, 5000}) {
+      std::vector<void*> blocks;
+      for (int i = 0; i < 3; ++i) {
+        void* block = SmallHeap::Take(size, alignment);
+        EXPECT_TRUE(IsAligned(block, alignment)) << size << " at " << alignment;
+        std::memset(block, 0xab, size);
+        blocks.push_back(block);
+      }
+      // Blocks taken one after another do not overlap.
+      for (int i = 1; i < 3 && size > 0; ++i) {
+        const auto distance = reinterpret_cast<std::intptr_t>(blocks[i]) -
+                              reinterpret_cast<std::intptr_t>(blocks[i - 1]);
+        EXPECT_GE(std::abs(distance), static_cast<std::intptr_t>(size)) << size;
+      }
+      for (void* block : blocks) SmallHeap::Give(block, size, alignment);
+    }
+  }
+}
+
+TEST(SmallHeapTest, BlocksOfOneSizeLieSideBySideAndAFreedOneIsTakenNext) {
+  if (!SmallHeap::kIsPooled) GTEST_SKIP() << "the sanitizer's heap serves every block";
+  void* first = SmallHeap::Take(1000);
+  void* second = SmallHeap::Take(1000);
+  void* third = SmallHeap::Take(1000);
+  EXPECT_EQ(static_cast<std::byte*>(second) - static_cast<std::byte*>(first), 1008);
+  EXPECT_EQ(static_cast<std::byte*>(third) - static_cast<std::byte*>(second), 1008);
+
+  SmallHeap::Give(second, 1000);
+  EXPECT_EQ(SmallHeap::Take(995), second);
+  SmallHeap::Give(first, 1000);
+  SmallHeap::Give(second, 1000);
+  SmallHeap::Give(third, 1000);
+}
+
+struct alignas(64) Aligned : Object {
+  char payload[900];
+};
+
+TEST(SmallHeapTest, ObjectsOfOneClassAreMadeSideBySideWithTheirAlignment) {
+  std::vector<std::unique_ptr<Aligned>> objects;
+  for (int i = 0; i < 20; ++i) objects.push_back(std::make_unique<Aligned>());
+  for (const auto& object : objects) EXPECT_TRUE(IsAligned(object.get(), 64));
+  if (!SmallHeap::kIsPooled) return;
+  for (size_t i = 1; i < objects.size(); ++i) {
+    EXPECT_EQ(reinterpret_cast<std::byte*>(objects[i].get()) -
+                  reinterpret_cast<std::byte*>(objects[i - 1].get()),
+              static_cast<std::ptrdiff_t>(sizeof(Aligned)));
+  }
+}
+
+}  // namespace
+}  // namespace vantor
