@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "support/road/player_road.h"
@@ -26,6 +27,15 @@ class Outlook {
     float turnRate = 0;
   };
 
+  // A pursuer on the car's tail.
+  struct Pursuit {
+    // Metres from its middle to the car's.
+    float gap = 0;
+    float halfLength = 0;
+    // Metres a second, really covered.
+    float speed = 0;
+  };
+
   virtual ~Outlook() = default;
 
   virtual const PlayerRoad& Road() const = 0;
@@ -33,8 +43,8 @@ class Outlook {
   virtual void Watch() {}
   // The vehicles near the road. Several times a second.
   virtual std::vector<Traffic> Observe() = 0;
-  // The speed below which a pursuer gains on the car; 0 when none is near.
-  virtual float SpeedOfPursuit(VehicleVantorPresenter& car) const = 0;
+  // The pursuer close behind the car, if one is.
+  virtual std::optional<Pursuit> PursuitOf(const VehicleVantorPresenter& car) const = 0;
 };
 
 }  // namespace vantor

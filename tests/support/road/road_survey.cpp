@@ -10,8 +10,6 @@
 #include "road/pursuit/chaser.h"
 #include "road/spawners/spawn_vantor.h"
 #include "road/spawners/train_spawner.h"
-#include "road/vehicles/configs/chaser_movement_config.h"
-#include "road/vehicles/configs/vehicles_configs_provider.h"
 #include "road/vehicles/vehicle_vantor.h"
 #include "road/vehicles/vehicle_vantor_presenter.h"
 
@@ -25,6 +23,13 @@ constexpr Vec2 kTrainSize{13, 1.35f};
 
 // A pursuer further behind than this is no reason to hurry.
 constexpr float kPursuitRange = 30;
+
+// Of a model's body from the middle of the vehicle that wears it, in its own axes.
+Vec3 ReachOf(Node& model) {
+  const auto body = model.FindDescendant("body")->GetComponent<MeshRenderer>();
+  const Bounds& bounds = body->SharedMesh()->Bounds();
+  return bounds.extents + glm::abs(bounds.center);
+}
 
 }  // namespace
 
@@ -42,9 +47,7 @@ RoadSurvey::RoadSurvey(const LevelVantor& level) : _level(level), _road(*level.P
 
 Footprint RoadSurvey::FootprintOf(const VehicleVantor& vehicle) {
   const Node& node = vehicle.GetNode();
-  const auto body = vehicle.ModelParent()->FindDescendant("body")->GetComponent<MeshRenderer>();
-  const Bounds& bounds = body->SharedMesh()->Bounds();
-  const Vec3 reach = bounds.extents + glm::abs(bounds.center);
+  const Vec3 reach = ReachOf(*vehicle.ModelParent());
   return {Flat(node.Position()), glm::normalize(Flat(node.Forward())), reach.z, reach.x};
 }
 
@@ -79,14 +82,16 @@ std::vector<Outlook::Traffic> RoadSurvey::Observe() {
   return seen;
 }
 
-float RoadSurvey::SpeedOfPursuit(VehicleVantorPresenter& car) const {
+std::optional<Outlook::Pursuit> RoadSurvey::PursuitOf(const VehicleVantorPresenter& car) const {
+  const Vec2 position = Flat(car.GetNode().Position());
+  const Vec2 heading = Flat(car.GetNode().Forward());
   for (const Ref<Chaser>& chaser : _level.Chasers()) {
-    const float gap = glm::distance(chaser->GetNode().Position(), car.GetNode().Position());
-    if (gap > kPursuitRange || glm::length(chaser->Rigidbody()->Velocity()) < 1) continue;
-    const auto configs = Content::Load<VehiclesConfigsProvider>("Configs/VehiclesConfigsProvider");
-    return car.Speed().Max() * configs->ChaserMovementConfig()->MaxChasingTargetSpeedMultiplier();
+    const Vec2 behind = position - Flat(chaser->GetNode().Position());
+    const float speed = glm::length(Flat(chaser->Rigidbody()->Velocity()));
+    if (speed < 1 || glm::length(behind) > kPursuitRange || glm::dot(behind, heading) < 0) continue;
+    return Pursuit{glm::length(behind), ReachOf(*chaser->ModelParent()).z, speed};
   }
-  return 0;
+  return std::nullopt;
 }
 
 void RoadSurvey::MarkCrossings(const Flow& flow) {

@@ -7,8 +7,6 @@
 #include "road/pursuit/chaser.h"
 #include "road/railroad/railroad_barrier.h"
 #include "road/railroad/railroad_barrier_destroyable.h"
-#include "road/vehicles/configs/chaser_movement_config.h"
-#include "road/vehicles/configs/vehicles_configs_provider.h"
 #include "road/vehicles/vehicle_vantor.h"
 #include "road/vehicles/vehicle_vantor_presenter.h"
 #include "road/ways/way.h"
@@ -72,16 +70,18 @@ std::vector<Outlook::Traffic> ScreenOutlook::Observe() {
   return expected;
 }
 
-float ScreenOutlook::SpeedOfPursuit(VehicleVantorPresenter& car) const {
+std::optional<Outlook::Pursuit> ScreenOutlook::PursuitOf(const VehicleVantorPresenter& car) const {
   const Vec2 position = Flat(car.GetNode().Position());
+  const Vec2 heading = Flat(car.GetNode().Forward());
   for (const Seen& seen : _seen) {
     if (!seen.isPursuer) continue;
     const Traffic pursuer = seen.Expected();
-    if (pursuer.speed < 1 || glm::distance(pursuer.now.center, position) > kPursuitRange) continue;
-    const auto configs = Content::Load<VehiclesConfigsProvider>("Configs/VehiclesConfigsProvider");
-    return car.Speed().Max() * configs->ChaserMovementConfig()->MaxChasingTargetSpeedMultiplier();
+    const Vec2 behind = position - pursuer.now.center;
+    if (pursuer.speed < 1 || glm::length(behind) > kPursuitRange || glm::dot(behind, heading) < 0)
+      continue;
+    return Pursuit{glm::length(behind), pursuer.now.halfLength, pursuer.speed};
   }
-  return 0;
+  return std::nullopt;
 }
 
 void ScreenOutlook::See(Node& node, const Footprint& footprint, bool isPursuer) {

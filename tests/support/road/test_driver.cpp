@@ -5,9 +5,12 @@
 
 #include "data/cars/data_unit_vantor.h"
 #include "data/stats/settings.h"
+#include "engine/content/content.h"
 #include "road/level/level_vantor.h"
 #include "road/level/levels_service.h"
 #include "road/player/player_service.h"
+#include "road/vehicles/configs/chaser_movement_config.h"
+#include "road/vehicles/configs/vehicles_configs_provider.h"
 #include "road/vehicles/vehicle_vantor.h"
 #include "road/vehicles/vehicle_vantor_presenter.h"
 #include "services/game_loop_service.h"
@@ -42,9 +45,25 @@ constexpr Care kCares[] = {
     {0.5f, true, false},  {0.3f, true, true}, {0, true, true},
 };
 
+// How a pursuer follows, frame by frame: it closes in up to the car's top speed while it is further
+// than it means to be, and falls back while nearer, though never below its least speed.
+struct Pursuer {
+  float halfLength;
+  // Of the distances that it keeps, the nearest: the one that lets it come closest before it yields.
+  float nearest;
+  float least;
+  float most;
+  // Of its set speed, in each frame.
+  float gain;
+  float loss;
+};
+
 struct Motion {
   float distance;
   float speed;
+  // Of a pursuer behind: metres from its middle to the car's, and its set speed.
+  float pursuerGap = 0;
+  float pursuerSpeed = 0;
 };
 
 struct Situation {
@@ -56,7 +75,7 @@ struct Situation {
   float topSpeed;
   float acceleration;
   float braking;
-  float pursuitSpeed;
+  std::optional<Pursuer> pursuer;
 };
 
 // Whether the finger is down, for each step from now.
@@ -97,26 +116,44 @@ class Planner {
 
   bool MustHold(Motion motion) const {
     const PlayerRoad::Metre& road = _situation.road.At(motion.distance);
-    const bool wouldBeCaught =
-        _situation.pursuitSpeed > 0 && Advance(motion, false).speed < _situation.pursuitSpeed;
-    return road.isJump || (road.isCrossing && !_care.mayBrakeOnCrossings) ||
-           (wouldBeCaught && !_care.mayStopWhenChased);
+    return road.isJump || (road.isCrossing && !_care.mayBrakeOnCrossings);
   }
 
   Motion Advance(Motion motion, bool hold) const {
     const float limit = _situation.road.At(motion.distance).speedLimit;
     const float change = (hold ? _situation.acceleration : -_situation.braking) * kStep;
     const float speed = Clamp(motion.speed + change, 0.0f, limit > 0 ? limit : _situation.topSpeed);
-    return {motion.distance + (motion.speed + speed) / 2 * RoadSurvey::kTraction * kStep, speed};
+    Motion next = motion;
+    next.distance += (motion.speed + speed) / 2 * RoadSurvey::kTraction * kStep;
+    next.speed = speed;
+    if (_situation.pursuer) Follow(motion, next);
+    return next;
+  }
+
+  void Follow(const Motion& from, Motion& to) const {
+    const Pursuer& pursuer = *_situation.pursuer;
+    const int frames = RoundToInt(kStep / EngineHarness::kFrame);
+    for (int frame = 0; frame < frames; ++frame) {
+      const float along = (static_cast<float>(frame) + 0.5f) / static_cast<float>(frames);
+      const float car = from.speed + (to.speed - from.speed) * along;
+      const float change = to.pursuerGap > pursuer.nearest ? pursuer.gain : pursuer.loss;
+      to.pursuerSpeed = Clamp(to.pursuerSpeed + change, pursuer.least, pursuer.most);
+      to.pursuerGap += (car - to.pursuerSpeed) * RoadSurvey::kTraction * EngineHarness::kFrame;
+    }
   }
 
   // Motions that differ by little are tried only once.
   bool IsNew(Motion motion, int step) {
-    const int cell = RoundToInt(motion.distance * 2) * 128 + CeilToInt(motion.speed * 1.5f);
-    return _tried.insert(cell * (kHorizon + 1) + step).second;
+    const int64_t gap = _situation.pursuer ? Clamp(RoundToInt(motion.pursuerGap * 2), 0, 127) : 0;
+    const int64_t cell = RoundToInt(motion.distance * 2) * 128 + CeilToInt(motion.speed * 1.5f);
+    return _tried.insert((cell * 128 + gap) * (kHorizon + 1) + step).second;
   }
 
   bool IsHit(Motion motion, int step) const {
+    if (_situation.pursuer && !_care.mayStopWhenChased) {
+      const float reach = _situation.car.halfLength + _situation.pursuer->halfLength + _care.margin;
+      if (motion.pursuerGap < reach) return true;
+    }
     const Footprint car =
         _situation.road.Line().At(motion.distance, _situation.car.halfLength + _care.margin,
                                   _situation.car.halfWidth + _care.margin * 0.6f);
@@ -127,7 +164,7 @@ class Planner {
   const Situation& _situation;
   Care _care;
   Plan _preferred;
-  std::unordered_set<int> _tried;
+  std::unordered_set<int64_t> _tried;
   Plan _steps;
   Plan _longest;
 };
@@ -145,6 +182,20 @@ std::vector<std::vector<Footprint>> Forecast(Outlook& outlook, Vec2 car, float r
     }
   }
   return forecast;
+}
+
+std::optional<Pursuer> PursuerOf(const std::optional<Outlook::Pursuit>& pursuit, float topSpeed) {
+  if (!pursuit) return std::nullopt;
+  const auto configs = Content::Load<VehiclesConfigsProvider>("Configs/VehiclesConfigsProvider");
+  const ChaserMovementConfig& config = *configs->ChaserMovementConfig();
+  return Pursuer{
+      .halfLength = pursuit->halfLength,
+      .nearest = config.MinChasingDistance(),
+      .least = topSpeed * config.MaxChasingTargetSpeedMultiplier(),
+      .most = topSpeed,
+      .gain = config.SpeedAcceleration(),
+      .loss = config.SpeedReduction(),
+  };
 }
 
 }  // namespace
@@ -206,6 +257,7 @@ bool TestDriver::Decide() {
   const Vec2 position = Flat(car.GetNode().Position());
   const float topSpeed = _data.CurrentUnit()->Settings()->Get(SettingName::Speed)->Current();
   const float distance = _outlook->Road().Line().Locate(position);
+  const std::optional<Outlook::Pursuit> pursuit = _outlook->PursuitOf(car);
   const Situation situation{
       .road = _outlook->Road(),
       .car = RoadSurvey::FootprintOf(*car.View()),
@@ -214,15 +266,20 @@ bool TestDriver::Decide() {
       .topSpeed = topSpeed,
       .acceleration = car.Acceleration(),
       .braking = car.Reduction(),
-      .pursuitSpeed = _outlook->SpeedOfPursuit(car),
+      .pursuer = PursuerOf(pursuit, car.Speed().Max()),
   };
 
   const float speed = car.Speed().Current();
   if (!_plan.empty()) _plan.pop_front();
+  Motion start{distance + speed * kLag, speed};
+  if (pursuit) {
+    start.pursuerGap = pursuit->gap;
+    start.pursuerSpeed = pursuit->speed / RoadSurvey::kTraction;
+  }
   Plan best;
   Plan preferred;
   for (const Care care : std::span(kCares).subspan(Impatience(distance))) {
-    Plan plan = Planner(situation, care, preferred).Find({distance + speed * kLag, speed});
+    Plan plan = Planner(situation, care, preferred).Find(start);
     if (plan.size() > best.size()) best = std::move(plan);
     if (best.size() == kHorizon) break;
     // A narrower margin is for seeing the last plan through, not for braking later still.
