@@ -49,7 +49,7 @@ constexpr Care kCares[] = {
 // than it means to be, and falls back while nearer, though never below its least speed.
 struct Pursuer {
   float halfLength;
-  // Of the distances that it keeps, the nearest: the one that lets it come closest before it yields.
+  // Of the distances that it keeps, the nearest: it comes that close before it yields.
   float nearest;
   float least;
   float most;
