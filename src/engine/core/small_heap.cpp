@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <mutex>
 #include <new>
 #include <utility>
@@ -12,6 +13,8 @@ namespace {
 
 constexpr std::size_t kGrain = alignof(std::max_align_t);
 constexpr std::size_t kChunkBytes = 64 * 1024;
+
+std::atomic<std::size_t> taken = 0;
 
 class Pools {
  public:
@@ -70,6 +73,7 @@ bool IsPooled(std::size_t size, std::size_t alignment) {
 }  // namespace
 
 void* SmallHeap::Take(std::size_t size, std::size_t alignment) {
+  taken.fetch_add(1, std::memory_order_relaxed);
   if (!IsPooled(size, alignment)) return ::operator new(size, std::align_val_t{alignment});
   return Pools::Get().Take(SizeClass(size, alignment));
 }
@@ -79,5 +83,7 @@ void SmallHeap::Give(void* block, std::size_t size, std::size_t alignment) noexc
   if (!IsPooled(size, alignment)) return ::operator delete(block, std::align_val_t{alignment});
   Pools::Get().Give(block, SizeClass(size, alignment));
 }
+
+std::size_t SmallHeap::TakenCount() { return taken.load(std::memory_order_relaxed); }
 
 }  // namespace vantor

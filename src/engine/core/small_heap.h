@@ -27,6 +27,9 @@ class SmallHeap {
   // `size` and `alignment` are the ones that the block was taken with.
   static void Give(void* block, std::size_t size,
                    std::size_t alignment = alignof(std::max_align_t)) noexcept;
+
+  // How many blocks have been taken so far, pooled or not: a test can show that a path makes none.
+  static std::size_t TakenCount();
 };
 
 }  // namespace vantor

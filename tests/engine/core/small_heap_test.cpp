@@ -33,7 +33,11 @@ TEST(SmallHeapTest, EveryBlockHasItsSizeAndAlignment) {
                               reinterpret_cast<std::intptr_t>(blocks[i - 1]);
         EXPECT_GE(std::abs(distance), static_cast<std::intptr_t>(size)) << size;
       }
-      for (void* block : blocks) SmallHeap::Give(block, size, alignment);
+      // Last first, so that the free list holds them in order for whatever comes next.
+      while (!blocks.empty()) {
+        SmallHeap::Give(blocks.back(), size, alignment);
+        blocks.pop_back();
+      }
     }
   }
 }
@@ -48,9 +52,9 @@ TEST(SmallHeapTest, BlocksOfOneSizeLieSideBySideAndAFreedOneIsTakenNext) {
 
   SmallHeap::Give(second, 1000);
   EXPECT_EQ(SmallHeap::Take(995), second);
-  SmallHeap::Give(first, 1000);
-  SmallHeap::Give(second, 1000);
   SmallHeap::Give(third, 1000);
+  SmallHeap::Give(second, 1000);
+  SmallHeap::Give(first, 1000);
 }
 
 struct alignas(64) Aligned : Object {
@@ -67,6 +71,7 @@ TEST(SmallHeapTest, ObjectsOfOneClassAreMadeSideBySideWithTheirAlignment) {
                   reinterpret_cast<std::byte*>(objects[i - 1].get()),
               static_cast<std::ptrdiff_t>(sizeof(Aligned)));
   }
+  while (!objects.empty()) objects.pop_back();
 }
 
 }  // namespace
