@@ -42,18 +42,26 @@ TEST(SmallHeapTest, EveryBlockHasItsSizeAndAlignment) {
   }
 }
 
-TEST(SmallHeapTest, BlocksOfOneSizeLieSideBySideAndAFreedOneIsTakenNext) {
-  if (!SmallHeap::kIsPooled) GTEST_SKIP() << "the sanitizer's heap serves every block";
+// Under the address sanitizer the plain heap holds a freed block back, so that a use after free
+// is caught rather than read as the next block's data.
+TEST(SmallHeapTest, BlocksOfOneSizeLieSideBySideAndAFreedOneIsTakenNextWhenPooled) {
   void* first = SmallHeap::Take(1000);
   void* second = SmallHeap::Take(1000);
   void* third = SmallHeap::Take(1000);
-  EXPECT_EQ(static_cast<std::byte*>(second) - static_cast<std::byte*>(first), 1008);
-  EXPECT_EQ(static_cast<std::byte*>(third) - static_cast<std::byte*>(second), 1008);
+  if (SmallHeap::kIsPooled) {
+    EXPECT_EQ(static_cast<std::byte*>(second) - static_cast<std::byte*>(first), 1008);
+    EXPECT_EQ(static_cast<std::byte*>(third) - static_cast<std::byte*>(second), 1008);
+  }
 
   SmallHeap::Give(second, 1000);
-  EXPECT_EQ(SmallHeap::Take(995), second);
+  void* next = SmallHeap::Take(995);
+  if (SmallHeap::kIsPooled) {
+    EXPECT_EQ(next, second);
+  } else {
+    EXPECT_NE(next, second);
+  }
   SmallHeap::Give(third, 1000);
-  SmallHeap::Give(second, 1000);
+  SmallHeap::Give(next, 995);
   SmallHeap::Give(first, 1000);
 }
 
