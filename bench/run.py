@@ -13,6 +13,9 @@ BUILD = Path(sys.argv[1]).resolve()
 ENVIRONMENT = dict(os.environ, SDL_VIDEODRIVER="offscreen", LIBGL_ALWAYS_SOFTWARE="1",
                    ALSOFT_DRIVERS="null", LC_ALL="C")
 ROUNDS = 3
+# The traffic counts run in more rounds, since their runs are short and the machine's speed can
+# change between two of them.
+TRAFFIC_ROUNDS = 7
 # Far beyond what a healthy build takes, so that a hang fails the run instead of stalling it.
 FIGURES_DEADLINE_S = 1200
 START_DEADLINE_S = 30
@@ -32,9 +35,12 @@ def figures(program, *arguments):
     return {name: float(value) for name, value in map(str.split, output.stdout.splitlines())}
 
 
-def side_by_side(*commands):
-    """Runs the commands in turns, so that all meet the same machine, and gives their medians."""
-    rounds = [[figures(*command) for command in commands] for _ in range(ROUNDS)]
+def side_by_side(*commands, rounds=ROUNDS):
+    """Runs the commands in turns, so that all meet the same machine, and gives each round."""
+    return [[figures(*command) for command in commands] for _ in range(rounds)]
+
+
+def medians(rounds):
     return [{name: statistics.median(run[name] for run in runs) for name in runs[0]}
             for runs in zip(*rounds)]
 
@@ -71,9 +77,15 @@ def start_times():
 def main():
     survey = figures("bench_game", "survey")
     level = int(survey["busiest"])
-    floor_frame, frame = side_by_side(("bench_floors", "frame"), ("bench_game", "frames", level))
-    floor_step, step = side_by_side(("bench_floors", "step"), ("bench_game", "steps", level))
-    few, many = side_by_side(("bench_game", "traffic", 40), ("bench_game", "traffic", 400))
+    floor_frame, frame = medians(side_by_side(("bench_floors", "frame"),
+                                              ("bench_game", "frames", level)))
+    floor_step, step = medians(side_by_side(("bench_floors", "step"),
+                                            ("bench_game", "steps", level)))
+    traffic = side_by_side(("bench_game", "traffic", 40), ("bench_game", "traffic", 400),
+                           rounds=TRAFFIC_ROUNDS)
+    few, many = medians(traffic)
+    # The median of each round's own ratio, whose two runs lie a second apart.
+    scale = statistics.median(more["median_ms"] / fewer["median_ms"] for fewer, more in traffic)
     floor_start, start = start_times()
     parsing = figures("bench_json")
 
@@ -81,7 +93,7 @@ def main():
         "frame_median_ratio": frame["median_ms"] / floor_frame["median_ms"],
         "frame_p99_ratio": frame["p99_ms"] / floor_frame["median_ms"],
         "step_ratio": step["median_ms"] / floor_step["median_ms"],
-        "scale_ratio": many["median_ms"] / few["median_ms"],
+        "scale_ratio": scale,
         "start_ratio": start / floor_start,
         "memory_mb": survey["peak_mb"] - floor_frame["peak_mb"],
         "draw_calls": survey["draw_calls"],
