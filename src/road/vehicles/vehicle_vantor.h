@@ -37,6 +37,13 @@ class VehicleVantor : public Component, public ContactListener {
   float DefaultRigidbodyDrag() const { return _defaultRigidbodyDrag; }
   float DefaultRigidbodyAngularDrag() const { return _defaultRigidbodyAngularDrag; }
 
+  // For a road car: metres between its middle and that of the vehicle ahead in its lane at which
+  // it comes to stand, how far that middle may lie to a side and still be in the lane, and the
+  // metres a second that it sheds each second as it closes up.
+  float FollowDistance() const { return _followDistance; }
+  float FollowWidth() const { return _followWidth; }
+  float FollowBraking() const { return _followBraking; }
+
   // For the player's car.
   float SkidmarksTime() const { return _skidmarksTime; }
   float SkidMarksDestroyDelay() const { return _skidMarksDestroyDelay; }
@@ -62,6 +69,9 @@ class VehicleVantor : public Component, public ContactListener {
   float _skidMarksDestroyDelay = 5;
   float _defaultRigidbodyDrag = 4;
   float _defaultRigidbodyAngularDrag = 10;
+  float _followDistance = 8;
+  float _followWidth = 1.8f;
+  float _followBraking = 8;
   bool _isMe = false;
   int _effectMoney = 0;
   Ref<Node> _modelParent;

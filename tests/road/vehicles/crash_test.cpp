@@ -203,6 +203,32 @@ TEST_F(Crashes, GarbageBuzzesAndIsKnockedAside) {
   EXPECT_THAT(_record.stops, ElementsAre(true));
 }
 
+// A car that comes up behind the player's stands behind it while it waits, out of the player's
+// sight, and goes on after it; a car that crosses the road still meets it.
+TEST_F(Crashes, TrafficBehindWaitsForTheCarAndTrafficAcrossDoesNot) {
+  StartAndHold();
+  ASSERT_TRUE(RunUntilZ(20));
+  LetGo();
+  const Vehicle behind = SendCar(Line({}, {0, 0, 150}), 16);
+  _harness.RunSeconds(4);
+
+  EXPECT_THAT(_record.stops, IsEmpty());
+  EXPECT_FALSE(behind->IsCrashed());
+  EXPECT_NEAR(behind->View()->Position().z, Position().z - 8, 1);
+  Hold();
+  ASSERT_TRUE(RunUntilZ(60));
+  EXPECT_GT(behind->View()->Position().z, 45);
+  EXPECT_FALSE(behind->IsCrashed());
+
+  LetGo();
+  _harness.RunSeconds(2);
+  const float z = Position().z;
+  const Vehicle across = SendCar({{-30, 0, z}, {30, 0, z}}, 12);
+  ASSERT_TRUE(RunUntilStop());
+  EXPECT_THAT(_record.stops, ElementsAre(false));
+  EXPECT_TRUE(across->IsCrashed());
+}
+
 TEST_F(Crashes, TwoRoadCarsWreckEachOtherWithoutEndingTheRun) {
   const Vehicle first = SendCar({{20, 0, 50}, {80, 0, 50}}, 10);
   const Vehicle second = SendCar({{40, 0, 30}, {40, 0, 90}}, 10);

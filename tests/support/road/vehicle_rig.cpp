@@ -155,8 +155,9 @@ Vehicle VehicleRig::Send(const Ref<Way>& way, float speed, bool isTrain, std::st
         GameLoop(), PlayerData(), nullptr, Service(),
         Instantiate(Config<VehiclesConfig>()->GetLogicTemplate(isTrain)),
         Config<VehicleExplosionConfig>(), *_services, false, isTrain));
-    vehicle->Construct(std::make_unique<VehicleMover_Vantor>(*vehicle, PlayerData(), &spawner),
-                       nullptr, _services->update);
+    vehicle->Construct(
+        std::make_unique<VehicleMover_Vantor>(*vehicle, PlayerData(), &spawner, Service()), nullptr,
+        _services->update);
     vehicle->ChangeModel(Instantiate(Content::LoadTemplate(model)), isTrain);
   }
   vehicle->ChangeSpawner(&spawner);
