@@ -4,6 +4,9 @@
 
 #include "data/loot/data_loot_box_universal.h"
 #include "engine/canvas/rect_transform.h"
+#include "road/level/level_vantor.h"
+#include "road/pursuit/chaser.h"
+#include "road/vehicles/vehicle_vantor_presenter.h"
 #include "screens/hud/item_resource_vantor.h"
 #include "services/saves/data_service.h"
 #include "support/road/road_harness.h"
@@ -33,7 +36,34 @@ TEST_F(FairDriving, SeesNothingUnderTheRaceDisplayOrTheBanner) {
   EXPECT_TRUE(anyCover([](const Rect& cover) {
     return cover.Contains({270, 30});
   })) << "the banner";
+  EXPECT_TRUE(anyCover([&](const Rect& cover) {
+    const Ref<Node> caption = Scene::Root().FindDescendant("Popup")->Find("Caption");
+    return cover.Contains(caption->GetComponent<RectTransform>()->WorldRect().Center());
+  })) << "the near-miss popup, which shows in one place";
   EXPECT_FALSE(anyCover([](const Rect& cover) { return cover.Contains({270, 480}); }));
+}
+
+// Close behind, a pursuer rams the car as soon as it brakes: a person must see how near it is. Its
+// front, with the lights on its roof, shows between the car and the banner; the score plate hid it.
+TEST_F(FairDriving, SeesThePursuerOnTheCarsTail) {
+  constexpr float kClose = 12;
+  constexpr int kLooks = 150;
+  _road.LoadLevel(5);
+  _road.StartAfresh(1);
+  const Node& pursuer = _road.Level().Chasers().front()->GetNode();
+  int looks = 0;
+  int seen = 0;
+  const bool hasLooked = _driver.DriveUntil(_engine, [&] {
+    const Node& car = _road.Player().GetNode();
+    const Vec2 behind = Flat(car.Position()) - Flat(pursuer.Position());
+    if (glm::length(behind) > kClose || glm::dot(behind, Flat(car.Forward())) < 0) return false;
+    const Vec2 heading = glm::normalize(Flat(pursuer.Forward()));
+    const Footprint front{Flat(pursuer.Position()) + heading * 2.0f, heading, 0.6f, 1.1f};
+    seen += _driver.Sight().Sees(front, pursuer.Position().y);
+    return ++looks == kLooks;
+  });
+  ASSERT_TRUE(hasLooked) << looks;
+  EXPECT_GE(seen, kLooks * 85 / 100);
 }
 
 // A player who can still win cards sees the row of keys that a loot box costs, lit or not.

@@ -8,9 +8,8 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text/label.h"
 #include "engine/core/log.h"
-#include "engine/render/camera.h"
+#include "engine/core/wait.h"
 #include "foundations/extension_methods.h"
-#include "road/camera/i_gameplay_camera_service.h"
 #include "road/level/levels_service.h"
 #include "road/player/announcement_service.h"
 #include "road/player/player_service.h"
@@ -27,7 +26,6 @@ namespace vantor {
 namespace {
 
 constexpr float kNearMissLifetime = 1.5f;
-constexpr Vec3 kNearMissOffset{0, 5, 0};
 constexpr CountUpPace kNearMissPace{
     .startDelay = 0.1f, .stepDelay = 0.05f, .step = 1, .zero = "+0"};
 
@@ -133,29 +131,25 @@ void PanelMainPresenter::ShowRunningParts() {
   _nearMissPresenter.SetViewActive(true);
 }
 
-void PanelMainPresenter::NearMissHandler(const std::string& message, Vec3 position) {
+void PanelMainPresenter::NearMissHandler(const std::string& message, Vec3 /*where*/) {
   _nearMissTasks.CancelAll();
   _panel->nearMissValue->SetText("+0");
   const auto reward = LevelsService->RewardNearMissOnce();
   const int32_t amount = reward ? RoundToInt(reward->GetAmount()) : 0;
   _nearMissTasks.Run(CountUp(_panel->nearMissValue, amount, kNearMissPace));
-  _nearMissTasks.Run(ShowNearMiss(message, position));
+  _nearMissTasks.Run(ShowNearMiss(message));
 }
 
-Task<> PanelMainPresenter::ShowNearMiss(std::string message, Vec3 position) {
+Task<> PanelMainPresenter::ShowNearMiss(std::string message) {
   const Ref<Animator> animator = _panel->Animator();
   _panel->nearMissCaption->SetText(message);
   animator->ResetTrigger(AnimatorHash::BreakVote);
   animator->SetBool(PanelMainVantor::kVoteSimple, DataService->Levels()->Current() == 0);
   animator->SetTrigger(AnimatorHash::Vote);
 
-  const Ref<RectTransform> popup = _panel->nearMissParent;
-  for (float left = kNearMissLifetime; left > 0; left -= Time::Delta()) {
-    const Camera& camera = *GameplayCameraService->GameplayCamera();
-    const Vec2 onScreen = ExtensionMethods::From3DToUI(position + kNearMissOffset, camera);
-    popup->SetAnchoredPosition(onScreen * popup->ParentRect()->Size());
-    co_await EndOfFrame();
-  }
+  // It stands under the score, where the layout puts it, rather than over the car: rising from
+  // there it lay over the road ahead, the very part of the picture that a driver must watch.
+  co_await WaitSeconds(kNearMissLifetime);
   animator->SetTrigger(AnimatorHash::BreakVote);
 }
 

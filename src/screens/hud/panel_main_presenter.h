@@ -33,8 +33,8 @@ class PanelMainPresenter : public WindowPresenter {
   void GameStopHandler(bool isVictory);
   void ShowRunningParts();
 
-  void NearMissHandler(const std::string& message, Vec3 position);
-  Task<> ShowNearMiss(std::string message, Vec3 position);
+  void NearMissHandler(const std::string& message, Vec3 where);
+  Task<> ShowNearMiss(std::string message);
 
   Task<> Offer();
   void RefreshKeys();
