@@ -7,6 +7,7 @@ import subprocess
 import sys
 import tempfile
 import time
+from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 BUILD = Path(sys.argv[1]).resolve()
@@ -22,6 +23,11 @@ START_DEADLINE_S = 30
 TERMS_ACCEPTED = {"cons": 1, "constpver": "1.0"}
 # The analytics milestone that the menu sends.
 MENU_SHOWN = "03_gameplay_started"
+# The sets of seeds that the fair driver meets every level on; the tests drive set 0, so none of
+# these. Each set is a program of its own, and some run at once.
+FAIR_SEEDS = range(1, 6)
+FAIR_AT_ONCE = 3
+FAIR_ATTEMPTS = 3
 
 
 def figures(program, *arguments):
@@ -119,10 +125,28 @@ def main():
     for name, value in figures("bench_sight").items():
         print(name, f"{round(value, 3):g}")
 
-    # The levels that a driver who sees only the screen wins from the start within three attempts,
-    # and the most attempts that any level took.
-    for name, value in figures("bench_fair").items():
+    for name, value in fair_figures().items():
         print(name, f"{round(value, 3):g}")
+
+
+def fair_figures():
+    """Of a driver who sees only the screen, over every set of seeds: the levels won from the start
+    within three attempts in each set, the most attempts that a level took in any, and the worst
+    level's share of attempts won. Each level's share goes to the error stream."""
+    with ThreadPoolExecutor(FAIR_AT_ONCE) as pool:
+        sets = list(pool.map(lambda seeds: figures("bench_fair", seeds), FAIR_SEEDS))
+    levels = sorted({int(name.split("_")[1]) for name in sets[0] if name.startswith("level_")})
+    shares = {level: sum(run[f"level_{level}_won"] for run in sets) / (FAIR_ATTEMPTS * len(sets))
+              for level in levels}
+    for level, share in sorted(shares.items(), key=lambda item: item[1]):
+        print(f"fair level {level}: won {share:.2f} of attempts", file=sys.stderr)
+    return {
+        "fair_levels": sum(all(run[f"level_{level}_first"] <= FAIR_ATTEMPTS for run in sets)
+                           for level in levels),
+        "fair_attempts_most": max(run["fair_attempts_most"] for run in sets),
+        "fair_win_share_worst": min(shares.values()),
+        "fair_seed_sets": len(sets),
+    }
 
 
 main()

@@ -81,8 +81,8 @@ TEST_F(FairDriving, SeesNothingUnderTheRowOfKeys) {
   }
 }
 
-// A level with crossings, one with trains, one with a pursuit, one with a jump, and a busy one late
-// on. bench_fair drives every level.
+// The five levels that bench_fair, which drives every level on seeds that no test drives, found
+// weakest: the fewest of their attempts won.
 class FairDrivingLevel : public FairDriving, public testing::WithParamInterface<int> {};
 
 TEST_P(FairDrivingLevel, WinsFromTheStartWithinThreeAttempts) {
@@ -90,7 +90,7 @@ TEST_P(FairDrivingLevel, WinsFromTheStartWithinThreeAttempts) {
   EXPECT_LE(_driver.AttemptsToWin(_road, _engine, kAttempts), kAttempts);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, FairDrivingLevel, testing::Values(2, 4, 5, 6, 21),
+INSTANTIATE_TEST_SUITE_P(Shipped, FairDrivingLevel, testing::Values(9, 17, 19, 24, 29),
                          testing::PrintToStringParamName());
 
 }  // namespace

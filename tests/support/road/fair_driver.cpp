@@ -28,14 +28,16 @@ FairDriver::FairDriver(RoadHarness& road, EngineHarness& engine)
     : FairDriver(road.Services().player, road.Levels(), road.Data(), road.GameLoop(),
                  PastTheRaceInterface(road, engine)) {}
 
-int FairDriver::AttemptsToWin(RoadHarness& road, EngineHarness& engine, int most) {
+bool FairDriver::WinsAttempt(RoadHarness& road, EngineHarness& engine, int attempt, int seeds) {
   constexpr float kMostSeconds = 120;
   const int64_t level = road.Data().Levels()->Current();
+  road.StartAfresh(seeds * 10000 + level * 100 + attempt);
+  return Drive(engine, kMostSeconds) == Outcome::Won;
+}
+
+int FairDriver::AttemptsToWin(RoadHarness& road, EngineHarness& engine, int most, int seeds) {
   int attempt = 1;
-  for (; attempt <= most; ++attempt) {
-    road.StartAfresh(level * 100 + attempt);
-    if (Drive(engine, kMostSeconds) == Outcome::Won) break;
-  }
+  while (attempt <= most && !WinsAttempt(road, engine, attempt, seeds)) ++attempt;
   return attempt;
 }
 

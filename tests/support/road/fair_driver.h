@@ -20,9 +20,13 @@ class FairDriver : public TestDriver {
 
   const ScreenSight& Sight() const { return _sight; }
 
-  // Drives the loaded level from the start until it is won, each attempt on a seed of its own.
-  // Gives the number of the winning attempt, or one more than the most.
-  int AttemptsToWin(RoadHarness& road, EngineHarness& engine, int most);
+  // Drives the loaded level from the start once, on the seed of that attempt in that set of seeds.
+  // The tests drive set 0; others are for the benchmark, so that it meets seeds no test was made
+  // on.
+  bool WinsAttempt(RoadHarness& road, EngineHarness& engine, int attempt, int seeds = 0);
+  // Drives the loaded level until it is won. Gives the number of the winning attempt, or one more
+  // than the most.
+  int AttemptsToWin(RoadHarness& road, EngineHarness& engine, int most, int seeds = 0);
 
  protected:
   std::unique_ptr<Outlook> LookAt(const LevelVantor& level) override;
