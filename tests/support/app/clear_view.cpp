@@ -58,13 +58,13 @@ Braking MeasureBraking(GameHarness& game) {
   const Vec2 from = Flat(car.GetNode().Position());
   game.Engine().Release();
   game.WaitUntil("a stop", [&] { return car.Mover().Magnitude() < 0.05f; });
-  return {speed, glm::distance(from, Flat(car.GetNode().Position()))};
+  return {speed, glm::distance(from, Flat(car.GetNode().Position())), car.Acceleration()};
 }
 
-LeastClearView SurveyEveryLevel(GameHarness& game, const Braking& braking) {
+std::vector<ClearViewSurvey::Views> SurveyEveryLevel(GameHarness& game, const Braking& braking) {
   const auto config = Content::Load<CameraConfig>(StaticConfig::Path<CameraConfig>());
   GameplayCamera& rig = *Scene::Root().GetComponentInChildren<GameplayCamera>();
-  LeastClearView least;
+  std::vector<ClearViewSurvey::Views> views;
   for (int level = 0; level < std::ssize(game.Data().Levels()->Items()); ++level) {
     EnterLevel(game, level);
     // As the curtain between levels does, once it has closed.
@@ -76,10 +76,31 @@ LeastClearView SurveyEveryLevel(GameHarness& game, const Braking& braking) {
     const ClearViewSurvey survey(sight, rig, config->Speed, config->Offset, braking,
                                  {car.halfLength, car.halfWidth});
     const LevelVantor& road = *game.App().Levels().Level();
-    const ClearView view = survey.Survey(road, Track(*road.PlayerWay()).Locate(car.center));
+    views.push_back(survey.Survey(road, Track(*road.PlayerWay()).Locate(car.center)));
+  }
+  return views;
+}
+
+namespace {
+
+template <class Pick>
+LeastClearView LeastOf(const std::vector<ClearViewSurvey::Views>& levels, const Pick& pick) {
+  LeastClearView least;
+  for (int level = 0; level < std::ssize(levels); ++level) {
+    const ClearView& view = pick(levels[level]);
     if (view.seconds < least.view.seconds) least = {view, level + 1};
   }
   return least;
+}
+
+}  // namespace
+
+LeastClearView Least(const std::vector<ClearViewSurvey::Views>& levels) {
+  return LeastOf(levels, [](const ClearViewSurvey::Views& views) { return views.Least(); });
+}
+
+LeastClearView LeastDriving(const std::vector<ClearViewSurvey::Views>& levels) {
+  return LeastOf(levels, [](const ClearViewSurvey::Views& views) { return views.driving; });
 }
 
 }  // namespace vantor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "support/road/clear_view_survey.h"
 
@@ -23,7 +24,10 @@ std::shared_ptr<DataUnitVantor> FastestCar(GameHarness& game);
 Braking MeasureBraking(GameHarness& game);
 
 // Loads each level in turn, lays out the interface as it is during a run, with the banner where the
-// level shows it, and surveys it for a car that brakes so.
-LeastClearView SurveyEveryLevel(GameHarness& game, const Braking& braking);
+// level shows it, and surveys it for a car that brakes so. One view for each level, in order.
+std::vector<ClearViewSurvey::Views> SurveyEveryLevel(GameHarness& game, const Braking& braking);
+// Over every level: of both choices, and of driving on alone.
+LeastClearView Least(const std::vector<ClearViewSurvey::Views>& levels);
+LeastClearView LeastDriving(const std::vector<ClearViewSurvey::Views>& levels);
 
 }  // namespace vantor

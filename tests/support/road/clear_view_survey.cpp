@@ -8,6 +8,7 @@
 #include "road/spawners/train_spawner.h"
 #include "road/ways/way.h"
 #include "road/ways/waypoint.h"
+#include "support/road/player_road.h"
 #include "support/road/road_survey.h"
 
 namespace vantor {
@@ -47,37 +48,47 @@ ClearViewSurvey::ClearViewSurvey(const ScreenSight& sight, GameplayCamera& rig, 
       _braking(braking),
       _halfSize(halfSize) {}
 
-ClearView ClearViewSurvey::Survey(const LevelVantor& level, float start) const {
+ClearViewSurvey::Views ClearViewSurvey::Survey(const LevelVantor& level, float start) const {
   const Vec3 rigAt = _rig.WorldPosition();
   const Path road(*level.PlayerWay());
-  ClearView least{kEnough};
+  const PlayerRoad marks(*level.PlayerWay());
+  Views least;
+  ClearView& driving = least.driving;
 
   // A car's length short of the danger is where it must stand.
-  const float shortOf = _braking.distance + _halfSize.x + kCar.x;
+  const float shortOf = _halfSize.x + kCar.x;
   const std::vector<bool> isTraffic = WhereTrafficRuns(level, road);
   for (float distance = start; distance <= road.track.Length(); distance += 1) {
     if (!isTraffic[RoundToInt(distance)]) continue;
     const Footprint danger = road.track.At(distance, kCar.x, kCar.y);
     const float ground = road.HeightAt(distance);
-    const float seconds =
-        WarningBefore(road, distance - shortOf, start, [&] { return _sight.Sees(danger, ground); });
-    if (seconds < least.seconds) least = {seconds, distance, false};
+    const float lastStop = distance - shortOf - BrakingFrom(marks, distance - shortOf);
+    const float seconds = WarningBefore(road, marks, lastStop, start,
+                                        [&](float) { return _sight.Sees(danger, ground); });
+    if (seconds < driving.seconds) driving = {seconds, distance, false};
   }
 
   // A train is announced by the arm of its barrier, which comes down across the road before any
-  // train is near enough to reach the crossing while a car goes over it. So for a railway it is the
-  // road, above, that must be in view; for a road, its traffic too.
+  // train is near enough to reach the crossing while a car goes over it: there the road itself,
+  // above, must be in view. A road's traffic gives no such sign, so the car that would meet the
+  // player's must be in view, wherever along its lane it is at each moment.
   for (const auto& cars : level.Spawners()) {
     const Path lane(*cars->Way());
-    const float speed = cars->Speed()->Max() * RoadSurvey::kTraction;
-    for (const Crossing& crossing : FindCrossings(road, lane, speed)) {
-      const float seconds = WarningBefore(road, crossing.from - 1 - _braking.distance, start, [&] {
-        for (float at = crossing.laneFrom; at <= crossing.laneTo; at += kLaneSpacing) {
-          if (!_sight.Sees(lane.track.At(at, kCar.x, kCar.y), lane.HeightAt(at))) return false;
-        }
-        return true;
+    const float laneSpeed = cars->Speed()->Max() * RoadSurvey::kTraction;
+    for (const Crossing& crossing : FindCrossings(road, lane)) {
+      const float lastStop = crossing.from - 1 - BrakingFrom(marks, crossing.from - 1);
+      // From the last stop to the far side, at the speed that the car has on the way.
+      const float speed = SpeedAt(marks, crossing.from);
+      const float passing = (crossing.to + 1 - lastStop) / speed;
+      const float seconds = WarningBefore(road, marks, lastStop, start, [&](float before) {
+        return SeesLane(lane, crossing.middle - laneSpeed * (before + passing),
+                        crossing.middle - laneSpeed * before);
       });
-      if (seconds < least.seconds) least = {seconds, crossing.from, true};
+      if (seconds < driving.seconds) driving = {seconds, crossing.from, true};
+
+      // Where a car that braked at the last moment stands.
+      const float fromStop = WarningAtStop(road, lane, crossing, crossing.from - 1, laneSpeed);
+      if (fromStop < least.standing.seconds) least.standing = {fromStop, crossing.from, true, true};
     }
   }
 
@@ -102,8 +113,7 @@ std::vector<bool> ClearViewSurvey::WhereTrafficRuns(const LevelVantor& level,
 }
 
 std::vector<ClearViewSurvey::Crossing> ClearViewSurvey::FindCrossings(const Path& road,
-                                                                      const Path& lane,
-                                                                      float laneSpeed) const {
+                                                                      const Path& lane) const {
   std::vector<Crossing> crossings;
   bool isInside = false;
   for (float distance = 0; distance <= road.track.Length() + 1; distance += 1) {
@@ -116,34 +126,81 @@ std::vector<ClearViewSurvey::Crossing> ClearViewSurvey::FindCrossings(const Path
     if (isInWay) crossings.back().to = distance;
     isInside = isInWay;
   }
-
-  // Whatever can reach the crossing while the car goes from its last stop to the far side.
   for (Crossing& crossing : crossings) {
-    const float middle = lane.track.Locate(road.track.At((crossing.from + crossing.to) / 2).center);
-    const float passing = (crossing.to + 1 - crossing.from + _braking.distance) / _braking.speed;
-    crossing.laneTo = middle;
-    crossing.laneFrom = std::max(middle - laneSpeed * passing, 0.0f);
+    crossing.middle = lane.track.Locate(road.track.At((crossing.from + crossing.to) / 2).center);
   }
   return crossings;
 }
 
-void ClearViewSurvey::FollowCarAt(const Path& road, float distance) const {
+float ClearViewSurvey::SpeedAt(const PlayerRoad& marks, float distance) const {
+  const float limit = marks.At(distance).speedLimit;
+  return limit > 0 ? limit * RoadSurvey::kTraction : _braking.speed;
+}
+
+float ClearViewSurvey::BrakingFrom(const PlayerRoad& marks, float distance) const {
+  // The car sheds its speed at one rate, so the distance goes with the square of the speed.
+  const float share = SpeedAt(marks, distance) / _braking.speed;
+  return _braking.distance * share * share;
+}
+
+float ClearViewSurvey::SecondsFromRest(float ahead) const {
+  // As the car's mover has it: the set speed grows by the acceleration, up to the top.
+  const float top = _braking.speed / RoadSurvey::kTraction;
+  float speed = 0;
+  float covered = 0;
+  float seconds = 0;
+  while (covered < ahead && seconds < kEnough * 2) {
+    speed = std::min(speed + _braking.acceleration * kStep, top);
+    covered += speed * RoadSurvey::kTraction * kStep;
+    seconds += kStep;
+  }
+  return seconds;
+}
+
+bool ClearViewSurvey::SeesLane(const Path& lane, float from, float to) const {
+  // The vehicle that would meet the car from before the lane's start is not yet made, so nothing
+  // shows it.
+  if (from < 0) return false;
+  for (float at = from; at <= to; at += kLaneSpacing) {
+    if (!_sight.Sees(lane.track.At(at, kCar.x, kCar.y), lane.HeightAt(at))) return false;
+  }
+  return _sight.Sees(lane.track.At(to, kCar.x, kCar.y), lane.HeightAt(to));
+}
+
+float ClearViewSurvey::WarningAtStop(const Path& road, const Path& lane, const Crossing& crossing,
+                                     float stop, float laneSpeed) const {
+  FollowCarAt(road, stop, 0);
+  // A vehicle nearer than this reaches the crossing before the car is over it.
+  const float tooNear = crossing.middle - laneSpeed * SecondsFromRest(crossing.to + 1 - stop);
+  // A vehicle made nearer than that is too near as soon as it is there.
+  if (tooNear < 0) return 0;
+  float seen = tooNear;
+  while (seen > 0 && tooNear - seen < laneSpeed * kEnough &&
+         _sight.Sees(lane.track.At(seen, kCar.x, kCar.y), lane.HeightAt(seen))) {
+    seen -= kLaneSpacing;
+  }
+  return std::clamp((tooNear - seen - kLaneSpacing) / laneSpeed, 0.0f, kEnough);
+}
+
+void ClearViewSurvey::FollowCarAt(const Path& road, float distance, float speed) const {
   // The rig trails its aim by the distance that it makes up each second at its rate.
-  const float trailing = distance - _braking.speed / _followRate;
+  const float trailing = distance - speed / _followRate;
   const Vec2 heading = road.track.At(distance).heading;
   const Vec2 aim = road.track.At(trailing).center + heading * _aim;
   _rig.SetWorldPosition({aim.x, road.HeightAt(trailing), aim.y});
 }
 
 template <class Check>
-float ClearViewSurvey::WarningBefore(const Path& road, float lastStop, float start,
-                                     const Check& isSeen) const {
+float ClearViewSurvey::WarningBefore(const Path& road, const PlayerRoad& marks, float lastStop,
+                                     float start, const Check& isSeen) const {
+  float distance = lastStop;
   for (float seconds = 0; seconds <= kEnough; seconds += kStep) {
-    const float distance = lastStop - _braking.speed * seconds;
     // A car that has not yet set off may wait and look for as long as it likes.
     if (distance < start) return kEnough;
-    FollowCarAt(road, distance);
-    if (!isSeen()) return std::max(seconds - kStep, 0.0f);
+    const float speed = SpeedAt(marks, distance);
+    FollowCarAt(road, distance, speed);
+    if (!isSeen(seconds)) return std::max(seconds - kStep, 0.0f);
+    distance -= speed * kStep;
   }
   return kEnough;
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "support/road/player_road.h"
 #include "support/road/screen_sight.h"
 #include "support/road/track.h"
 
@@ -12,28 +13,37 @@ class GameplayCamera;
 class LevelVantor;
 class Way;
 
-// How a car that holds on to its top speed comes to a stop when the finger lets go, as measured.
+// How a car that holds on to its top speed comes to a stop when the finger lets go, as measured,
+// and how it sets off again.
 struct Braking {
   // Metres a second, really covered.
   float speed = 0;
   // Metres from letting go to standing still.
   float distance = 0;
+  // Of the speed that the car is set to, gained each second while the finger is down.
+  float acceleration = 0;
 };
 
 // The least warning that a level gives a driver, and where.
 struct ClearView {
-  // Of travel at top speed, from when the danger is wholly in view and clear of the interface until
-  // the last point at which the car can still stop short of it. At most `ClearViewSurvey::kEnough`.
+  // From when the danger is wholly in view and clear of the interface: for a car that drives on,
+  // until the last moment at which it can still stop short of it; for a car that stands before a
+  // crossing, until the last moment at which it can still set off and get across ahead of it. At
+  // most `ClearViewSurvey::kEnough`.
   float seconds = 0;
   // Along the player's way, of the danger.
   float distance = 0;
   // Traffic on a road that crosses the player's, rather than the player's road itself.
   bool isCrossing = false;
+  // Seen by a car that stands at the crossing, rather than one that comes up to it.
+  bool isFromStop = false;
 };
 
-// Works out, for every metre of a level's road that other vehicles run over and for the traffic
-// that can reach each crossing road, how long a driver at top speed sees it before it is too late
-// to stop. The camera rig is placed where it would follow the car, and is put back afterwards.
+// Works out, for every metre of a level's road that other vehicles run over and for each road that
+// crosses it, how long a driver sees the vehicle that would meet the car before it is too late to
+// do anything about it: coming up to it at the speed that the car has there, speed zones included,
+// and standing before the crossing. The camera rig is placed where it would follow the car, and is
+// put back afterwards.
 class ClearViewSurvey {
  public:
   static constexpr float kEnough = 6;
@@ -42,8 +52,20 @@ class ClearViewSurvey {
   ClearViewSurvey(const ScreenSight& sight, GameplayCamera& rig, float followRate, float aim,
                   Braking braking, Vec2 halfSize);
 
+  // The least of a level for each of a driver's two choices at a danger.
+  struct Views {
+    // Driving up to it, where it is still time to brake.
+    ClearView driving{kEnough};
+    // Standing before a crossing, where it is still time to set off.
+    ClearView standing{kEnough, 0, true, true};
+
+    const ClearView& Least() const {
+      return standing.seconds < driving.seconds ? standing : driving;
+    }
+  };
+
   // From the car's start on, to the end of its way.
-  ClearView Survey(const LevelVantor& level, float start) const;
+  Views Survey(const LevelVantor& level, float start) const;
 
  private:
   // A way as a track on the ground, with its height.
@@ -56,24 +78,36 @@ class ClearViewSurvey {
     std::vector<float> heights;
   };
 
-  // One stretch of a road or railway that crosses the player's.
+  // One stretch of a road that crosses the player's.
   struct Crossing {
     // Along the player's way, where a car there would first and last be in the way.
     float from = 0;
     float to = 0;
-    // Along the crossing way, upstream of the crossing, whence traffic can reach it in time.
-    float laneFrom = 0;
-    float laneTo = 0;
+    // Along the crossing way, of the middle of the crossing.
+    float middle = 0;
   };
 
   // For each metre of the road, whether other vehicles run over it.
   std::vector<bool> WhereTrafficRuns(const LevelVantor& level, const Path& road) const;
-  std::vector<Crossing> FindCrossings(const Path& road, const Path& lane, float laneSpeed) const;
-  void FollowCarAt(const Path& road, float distance) const;
-  // Seconds before the car, at top speed, reaches `lastStop`, for which `isSeen` has held
-  // throughout. The car is on the road from `start` on.
+  std::vector<Crossing> FindCrossings(const Path& road, const Path& lane) const;
+  // Metres a second really covered at that distance along the road, and the metres that the car
+  // takes to stop from there.
+  float SpeedAt(const PlayerRoad& marks, float distance) const;
+  float BrakingFrom(const PlayerRoad& marks, float distance) const;
+  // From standing still, until the car's middle is `ahead` further on.
+  float SecondsFromRest(float ahead) const;
+  // Whether a vehicle is wholly in view at every place from `from` to `to` along the lane.
+  bool SeesLane(const Path& lane, float from, float to) const;
+  void FollowCarAt(const Path& road, float distance, float speed) const;
+  // Seconds before the car reaches `lastStop`, for which `isSeen(seconds)` has held throughout. The
+  // car is on the road from `start` on.
   template <class Check>
-  float WarningBefore(const Path& road, float lastStop, float start, const Check& isSeen) const;
+  float WarningBefore(const Path& road, const PlayerRoad& marks, float lastStop, float start,
+                      const Check& isSeen) const;
+  // For a car that stands before the crossing: seconds from when a vehicle on the lane that would
+  // meet the car if it set off now comes into view, until it is too near for the car to go.
+  float WarningAtStop(const Path& road, const Path& lane, const Crossing& crossing, float stop,
+                      float laneSpeed) const;
 
   const ScreenSight& _sight;
   GameplayCamera& _rig;
