@@ -1,8 +1,10 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_scaler.h"
+#include "engine/canvas/canvas_system.h"
 #include "engine/canvas/text/label.h"
+#include "engine/canvas/text/line_breaker.h"
 #include "engine/platform/screen.h"
 #include "support/canvas_probe.h"
 
@@ -154,6 +156,57 @@ TEST_F(CanvasText, WrapsAtSpacesAndBetweenIdeographsButNeverInsideAWord) {
     EXPECT_EQ(label->LineCount(), lines) << text;
     EXPECT_EQ(label->Overflows(), overflows) << text;
   }
+}
+
+// Texts that the game ships, in a box a few words wide.
+TEST_F(CanvasText, BreaksTheTextsOfEveryScriptOnlyBetweenWords) {
+  const struct {
+    const char* language;
+    const char* text;
+  } cases[] = {
+      {"fr",
+       "Pour jouer, accepte les Conditions d’utilisation de Vantor Games et confirme avoir lu la "
+       "Politique de confidentialité."},
+      {"ru", "Машины сохранены, а монеты незавершённого уровня пропадут."},
+      {"ja",
+       "プレイするには、Vantor Games "
+       "の利用規約に同意して、プライバシーポリシーを読んだことを確認してね。"},
+      {"ja", "クルマは保存されているよ。\nクリアしていないレベルのコインはなくなるよ。"},
+      {"zh", "开始游戏前，请接受 Vantor Games 的使用条款，并确认你已阅读隐私政策。"},
+      {"ko",
+       "플레이하려면 Vantor Games의 이용 약관에 동의하고 개인정보 처리방침을 읽었음을 확인해 "
+       "주세요."},
+      {"th",
+       "ก่อนเริ่มเล่น โปรดยอมรับ ข้อกำหนดการใช้งานของ Vantor Games และยืนยันว่าได้อ่าน "
+       "นโยบายความเป็นส่วนตัวแล้ว"},
+      {"th", "บันทึกรถของคุณไว้แล้ว แต่เหรียญจากด่านที่ยังไม่ผ่านจะหายไป"},
+  };
+  const auto label = MakeLabel(R"("autoSize": false)");
+  label->GetRect().SetSize({600, 2000});
+  for (const auto& [language, text] : cases) {
+    CanvasSystem::Current().LineBreaks().SetLanguage(language);
+    label->SetText(text);
+    EXPECT_GE(label->LineCount(), 3) << text;
+    EXPECT_FALSE(label->Overflows()) << text;
+    EXPECT_THAT(BreaksInsideWords(*label), testing::IsEmpty()) << language << ": " << text;
+  }
+}
+
+TEST_F(CanvasText, AWordIsBrokenOnlyWhereItFitsAtNoAllowedSize) {
+  CanvasSystem::Current().LineBreaks().SetLanguage("ko");
+  const auto label = MakeLabel(R"("text": "개인정보", "minSize": 30)");
+  label->GetRect().SetSize({1000, 130});
+  const float width = label->TextSize().x;
+
+  label->GetRect().SetSize({width * 0.9f, 130});
+  EXPECT_EQ(label->LineCount(), 1);
+  EXPECT_LT(label->ShownFontSize(), 50);
+
+  label->GetRect().SetSize({width * 0.3f, 130});
+  EXPECT_EQ(label->LineCount(), 2);
+  EXPECT_EQ(label->ShownFontSize(), 30);
+  EXPECT_FALSE(label->Overflows());
+  EXPECT_THAT(BreaksInsideWords(*label), testing::ElementsAre("개인/정보"));
 }
 
 TEST_F(CanvasText, AutoSizeShrinksJustEnoughAndNoFurtherThanTheMinimum) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/canvas/graphics/graphic.h"
 #include "engine/canvas/layout/layout_controller.h"
@@ -48,6 +49,8 @@ class Label : public Graphic, public ILayoutController {
   float ShownFontSize() const;
   Vec2 TextSize() const;
   int LineCount() const;
+  // The text without its tags, cut where its lines begin.
+  std::vector<std::u32string> Lines() const;
   bool Overflows() const;
   bool LacksGlyph() const;
 
