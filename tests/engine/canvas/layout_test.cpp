@@ -1,9 +1,11 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_scaler.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/canvas/text/label.h"
+#include "engine/canvas/text/label_size_group.h"
 #include "engine/canvas/text/line_breaker.h"
 #include "engine/platform/screen.h"
 #include "support/canvas_probe.h"
@@ -217,6 +219,34 @@ TEST_F(CanvasText, AutoSizeShrinksJustEnoughAndNoFurtherThanTheMinimum) {
   label->GetRect().SetSize({40, 130});
   EXPECT_EQ(label->ShownFontSize(), 20);
   EXPECT_TRUE(label->Overflows());
+}
+
+TEST_F(CanvasText, ASizeGroupShowsItsActiveLabelsAtTheSizeThatFitsTheLongest) {
+  const auto label = [](const char* name, const char* text) {
+    return fmt::format(R"({{"name": "{}", "components": {{"RectTransform": {{"size": [200, 60]}},
+                             "Label": {{"size": 50, "text": "{}"}}}}}})",
+                       name, text);
+  };
+  const Ref<Node> canvas = SpawnCanvas(
+      _harness, R"({"name": "Row", "components": {"RectTransform": {},
+                    "LabelSizeGroup": {"labels": ["Short", "Long", "Hidden"]}}, "children": [)" +
+                    label("Short", "Go") + "," + label("Long", "Legendary") + "," +
+                    label("Hidden", "Unbelievablylong") + "]}," + label("Alone", "Legendary"));
+  const auto labelOf = [&](std::string_view name) {
+    return canvas->FindDescendant(name)->GetComponent<Label>();
+  };
+  canvas->FindDescendant("Hidden")->SetActive(false);
+  _harness.RunFrames();
+
+  const float longest = labelOf("Alone")->ShownFontSize();
+  EXPECT_LT(longest, 50);
+  EXPECT_EQ(labelOf("Long")->ShownFontSize(), longest);
+  EXPECT_EQ(labelOf("Short")->ShownFontSize(), longest);
+  EXPECT_THAT(TextFaults(*canvas), testing::IsEmpty());
+
+  labelOf("Long")->SetText("Rare");
+  _harness.RunFrames();
+  EXPECT_EQ(labelOf("Short")->ShownFontSize(), 50);
 }
 
 TEST_F(CanvasText, KnownTagsTakeNoRoomAndOthersAreShown) {

@@ -141,10 +141,12 @@ const TextBlock& Label::Block() const {
   }
 
   const Vec2 size = GetRect().Size();
-  const float largest = LargestSize();
+  const float own = LargestSize();
+  const float largest = std::min(own, _sizeLimit.value_or(own));
   _block->Fit({.size = {_fitsWidth ? kUnbounded : size.x, _fitsHeight ? kUnbounded : size.y},
                .largest = largest,
-               .smallest = _isAutoSize ? _minSize.value_or(largest * kDefaultShrink) : largest,
+               .smallest = _isAutoSize ? std::min(_minSize.value_or(own * kDefaultShrink), largest)
+                                       : largest,
                .lineSpacing = _lineSpacing,
                .wraps = _wraps});
   return *_block;

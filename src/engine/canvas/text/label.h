@@ -35,6 +35,8 @@ class Label : public Graphic, public ILayoutController {
   void SetAutoSize(bool isAutoSize) { _isAutoSize = isAutoSize; }
   float MaxAutoSize() const { return _maxSize.value_or(_size); }
   void SetMaxAutoSize(float size) { _maxSize = size; }
+  // A size that the text is never shown above, so that labels of one group can match.
+  void SetSizeLimit(std::optional<float> limit) { _sizeLimit = limit; }
 
   Anchor Alignment() const { return _alignment; }
   void SetAlignment(Anchor alignment) { _alignment = alignment; }
@@ -68,6 +70,7 @@ class Label : public Graphic, public ILayoutController {
   bool _isAutoSize = true;
   std::optional<float> _minSize;
   std::optional<float> _maxSize;
+  std::optional<float> _sizeLimit;
   Anchor _alignment = Anchor::Center;
   bool _wraps = true;
   float _lineSpacing = 1.2f;
