@@ -7,9 +7,14 @@
 
 namespace vantor {
 
+// The iterators keep a reference to the text that they are given, so it is kept beside them.
 struct LineBreaker::Iterators {
   std::unique_ptr<icu::BreakIterator> lines;
   std::unique_ptr<icu::BreakIterator> words;
+  icu::UnicodeString text;
+  std::vector<size_t> characterAt;
+
+  void SetText(std::u32string_view characters);
 };
 
 namespace {
@@ -48,11 +53,6 @@ std::vector<size_t> CharacterAtUnit(std::u32string_view text) {
   return characters;
 }
 
-icu::UnicodeString Units(std::u32string_view text) {
-  return icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(text.data()),
-                                       static_cast<int32_t>(text.size()));
-}
-
 // Every boundary of the iterator's text after its start, in characters.
 template <class Visit>
 void ForEachBoundary(icu::BreakIterator& iterator, const std::vector<size_t>& characterAt,
@@ -81,28 +81,35 @@ void LineBreaker::SetLanguage(std::string_view language) {
 }
 
 std::vector<LineBreak> LineBreaker::Find(std::u32string_view text) {
-  std::vector<LineBreak> breaks(text.size(), LineBreak::None);
-  const icu::UnicodeString units = Units(text);
-  const std::vector<size_t> characterAt = CharacterAtUnit(text);
+  _iterators->SetText(text);
+  const std::vector<size_t>& characterAt = _iterators->characterAt;
 
   std::vector<bool> isWordBoundary(text.size() + 1, false);
-  _iterators->words->setText(units);
   ForEachBoundary(*_iterators->words, characterAt, [&](size_t at) { isWordBoundary[at] = true; });
 
-  _iterators->lines->setText(units);
+  std::vector<LineBreak> breaks(text.size(), LineBreak::None);
   ForEachBoundary(*_iterators->lines, characterAt, [&](size_t at) {
-    if (at < text.size())
+    if (at < text.size()) {
       breaks[at] = isWordBoundary[at] ? LineBreak::BetweenWords : LineBreak::InsideWord;
+    }
   });
   return breaks;
 }
 
 std::vector<size_t> LineBreaker::WordBoundaries(std::u32string_view text) {
+  _iterators->SetText(text);
   std::vector<size_t> boundaries = {0};
-  _iterators->words->setText(Units(text));
-  ForEachBoundary(*_iterators->words, CharacterAtUnit(text),
+  ForEachBoundary(*_iterators->words, _iterators->characterAt,
                   [&](size_t at) { boundaries.push_back(at); });
   return boundaries;
+}
+
+void LineBreaker::Iterators::SetText(std::u32string_view characters) {
+  text = icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(characters.data()),
+                                       static_cast<int32_t>(characters.size()));
+  characterAt = CharacterAtUnit(characters);
+  lines->setText(text);
+  words->setText(text);
 }
 
 }  // namespace vantor
