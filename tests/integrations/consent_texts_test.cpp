@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/canvas/canvas_system.h"
 #include "engine/canvas/text/label.h"
+#include "engine/canvas/text/line_breaker.h"
 #include "engine/content/content.h"
 #include "engine/platform/platform.h"
 #include "integrations/consent/popup/gdpr_window_controller.h"
@@ -47,6 +49,8 @@ TEST(ConsentTexts, EveryShippedLanguageFitsThePopup) {
                            .As<ListPtr>();
   for (const Value& entry : *entries) {
     const std::string iso = entry.As<DictionaryPtr>()->At("languageIso").ToString();
+    // As the game does for a player whose locale has this language.
+    CanvasSystem::Current().LineBreaks().SetLanguage(iso);
     manager.Run(manager.ShowGdprEngineUI(true, iso));
     engine.RunFrames(6);
     EXPECT_THAT(TextFaults(Scene::Root()), IsEmpty()) << iso;

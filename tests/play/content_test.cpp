@@ -116,6 +116,10 @@ TEST_P(Languages, HaveEveryTextWithItsPlaceholdersAndGlyphs) {
   const DictionaryPtr own = OwnTable();
   const Ref<Label> label =
       SpawnCanvas(_game.Engine(), R"({"include": "UI/Kit/Text"})")->GetComponentInChildren<Label>();
+  // Narrower than any box that the texts wrap in on screen.
+  const Ref<Label> narrow = SpawnCanvas(_game.Engine(), R"({"include": "UI/Kit/TextBody",
+      "components": {"RectTransform": {"size": [360, 2000]}}})")
+                                ->GetComponentInChildren<Label>();
 
   EXPECT_EQ(own->Count(), english->Count());
   for (const auto& [key, original] : *english) {
@@ -125,6 +129,8 @@ TEST_P(Languages, HaveEveryTextWithItsPlaceholdersAndGlyphs) {
     EXPECT_EQ(Placeholders(text), Placeholders(original.ToString())) << key;
     label->SetText(text);
     EXPECT_FALSE(label->LacksGlyph()) << key;
+    narrow->SetText(text);
+    EXPECT_THAT(BreaksInsideWords(*narrow), IsEmpty()) << key << ": " << text;
   }
 }
 

@@ -1,8 +1,11 @@
 #include "support/canvas_probe.h"
 
+#include <algorithm>
+
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/canvas/text/label.h"
+#include "engine/canvas/text/line_breaker.h"
 #include "engine/core/text.h"
 
 namespace vantor {
@@ -19,6 +22,24 @@ Ref<Node> FindActiveBelow(const Node& parent, std::string_view name) {
 }
 
 }  // namespace
+
+std::vector<std::string> BreaksInsideWords(const Label& label) {
+  const std::vector<std::u32string> lines = label.Lines();
+  std::u32string text;
+  for (const std::u32string& line : lines) text += line;
+  const std::vector<size_t> words = CanvasSystem::Current().LineBreaks().WordBoundaries(text);
+
+  std::vector<std::string> breaks;
+  size_t start = 0;
+  for (size_t i = 0; i + 1 < lines.size(); ++i) {
+    start += lines[i].size();
+    if (std::ranges::binary_search(words, start)) continue;
+    const size_t before = std::min<size_t>(start, 4);
+    breaks.push_back(EncodeUtf8(text.substr(start - before, before)) + "/" +
+                     EncodeUtf8(text.substr(start, 4)));
+  }
+  return breaks;
+}
 
 Ref<Node> SpawnCanvas(EngineHarness& harness, std::string_view children) {
   return harness.Spawn(R"({"name": "Canvas", "components": {
@@ -60,6 +81,9 @@ std::vector<std::string> TextFaults(const Node& root) {
     const std::string subject = label->GetNode().Path() + ": \"" + label->Text() + "\"";
     if (label->Overflows()) faults.push_back(subject + " overflows");
     if (label->LacksGlyph()) faults.push_back(subject + " lacks a glyph");
+    for (const std::string& place : BreaksInsideWords(*label)) {
+      faults.push_back(subject + " breaks inside a word at " + place);
+    }
   }
   return faults;
 }

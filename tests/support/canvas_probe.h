@@ -29,7 +29,14 @@ void TapNode(EngineHarness& harness, std::string_view path);
 // Drags from the node's middle by a distance in units of layout.
 void DragNode(EngineHarness& harness, const Node& node, Vec2 distance, int frames = 10);
 
-// A line for each active label on or below the node that overflows its box or lacks a glyph.
+class Label;
+
+// Each place where the label's lines part a word, as ICU's word iterator finds them, with a few
+// characters on either side: "prop/agat".
+std::vector<std::string> BreaksInsideWords(const Label& label);
+
+// A line for each active label on or below the node that overflows its box, lacks a glyph or breaks
+// inside a word.
 std::vector<std::string> TextFaults(const Node& root);
 
 }  // namespace vantor

@@ -7,7 +7,9 @@
 #include "engine/canvas/input/pointer_router.h"
 #include "engine/canvas/layout/layout_controller.h"
 #include "engine/canvas/text/font_library.h"
+#include "engine/canvas/text/line_breaker.h"
 #include "engine/core/log.h"
+#include "engine/platform/platform.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/node.h"
@@ -38,6 +40,7 @@ void LayOut(const Node& node) {
 
 CanvasSystem::CanvasSystem()
     : _fonts(std::make_unique<FontLibrary>()),
+      _lineBreaks(std::make_unique<LineBreaker>(Platform::Current().Locale().language)),
       _router(std::make_unique<PointerRouter>(*this)),
       _atlas(std::make_unique<CanvasAtlas>()),
       _drawing(RenderSystem::Current().OnDrawInterface.Add(this, &CanvasSystem::Paint)) {}

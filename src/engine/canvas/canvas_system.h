@@ -15,6 +15,7 @@ class Canvas;
 class CanvasAtlas;
 class EventSystem;
 class FontLibrary;
+class LineBreaker;
 class Node;
 class PointerRouter;
 
@@ -30,6 +31,8 @@ class CanvasSystem : public System, public EngineOwned<CanvasSystem> {
   bool TakesInput() const { return !_eventSystems.empty(); }
 
   FontLibrary& Fonts() { return *_fonts; }
+  // In the language of the system's locale until the game names its own.
+  LineBreaker& LineBreaks() { return *_lineBreaks; }
 
   void BeforeUpdate() override;
   // May also be called to have sizes and positions right before the frame's own pass.
@@ -44,6 +47,7 @@ class CanvasSystem : public System, public EngineOwned<CanvasSystem> {
   std::vector<Ref<Canvas>> _canvases;
   std::vector<Ref<EventSystem>> _eventSystems;
   std::unique_ptr<FontLibrary> _fonts;
+  std::unique_ptr<LineBreaker> _lineBreaks;
   std::unique_ptr<PointerRouter> _router;
   std::unique_ptr<CanvasAtlas> _atlas;
   Subscription _drawing;

@@ -46,6 +46,13 @@ Language ToLanguage(std::string_view code) {
   return GetUnknownLanguage(code);
 }
 
+std::string_view IsoCode(Language language) {
+  for (const LanguageRow& row : kLanguages) {
+    if (row.language == language) return row.isoCode;
+  }
+  return {};
+}
+
 Language GetUnknownLanguage(std::string_view text) {
   return ParseEnum<Language>(text, /*ignoreCase=*/true).value_or(Language::Afrikaans);
 }

@@ -36,6 +36,8 @@ namespace LanguageExtensions {
 // The code that names a language's table, such as "EN" or "PT-BR"; otherwise its lower-case name.
 std::string ToSmall(Language language);
 Language ToLanguage(std::string_view code);
+// Its ISO 639 code, such as "pt"; empty for a language that the game does not offer.
+std::string_view IsoCode(Language language);
 // By member name in any case; Afrikaans when there is none.
 Language GetUnknownLanguage(std::string_view text);
 

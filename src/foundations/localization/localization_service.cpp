@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/canvas/canvas_system.h"
+#include "engine/canvas/text/line_breaker.h"
 #include "engine/content/content.h"
 #include "engine/core/log.h"
 #include "foundations/extensions/service_extensions.h"
@@ -61,6 +63,9 @@ void LocalizationService::Prepare() {
   const Language device = LanguageExtensions::DeviceLanguage();
   _language =
       std::ranges::count(_config->AvailableLanguages, device) > 0 ? device : Language::English;
+  if (CanvasSystem::Exists()) {
+    CanvasSystem::Current().LineBreaks().SetLanguage(LanguageExtensions::IsoCode(_language));
+  }
 
   for (const LocalizedItem& item : _localization->Items()) {
     const auto texts = item.LocalizedValues();

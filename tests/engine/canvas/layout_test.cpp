@@ -1,8 +1,12 @@
-#include <gtest/gtest.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_scaler.h"
+#include "engine/canvas/canvas_system.h"
 #include "engine/canvas/text/label.h"
+#include "engine/canvas/text/label_size_group.h"
+#include "engine/canvas/text/line_breaker.h"
 #include "engine/platform/screen.h"
 #include "support/canvas_probe.h"
 
@@ -156,6 +160,57 @@ TEST_F(CanvasText, WrapsAtSpacesAndBetweenIdeographsButNeverInsideAWord) {
   }
 }
 
+// Texts that the game ships, in a box a few words wide.
+TEST_F(CanvasText, BreaksTheTextsOfEveryScriptOnlyBetweenWords) {
+  const struct {
+    const char* language;
+    const char* text;
+  } cases[] = {
+      {"fr",
+       "Pour jouer, accepte les Conditions d’utilisation de Vantor Games et confirme avoir lu la "
+       "Politique de confidentialité."},
+      {"ru", "Машины сохранены, а монеты незавершённого уровня пропадут."},
+      {"ja",
+       "プレイするには、Vantor Games "
+       "の利用規約に同意して、プライバシーポリシーを読んだことを確認してね。"},
+      {"ja", "クルマは保存されているよ。\nクリアしていないレベルのコインはなくなるよ。"},
+      {"zh", "开始游戏前，请接受 Vantor Games 的使用条款，并确认你已阅读隐私政策。"},
+      {"ko",
+       "플레이하려면 Vantor Games의 이용 약관에 동의하고 개인정보 처리방침을 읽었음을 확인해 "
+       "주세요."},
+      {"th",
+       "ก่อนเริ่มเล่น โปรดยอมรับ ข้อกำหนดการใช้งานของ Vantor Games และยืนยันว่าได้อ่าน "
+       "นโยบายความเป็นส่วนตัวแล้ว"},
+      {"th", "บันทึกรถของคุณไว้แล้ว แต่เหรียญจากด่านที่ยังไม่ผ่านจะหายไป"},
+  };
+  const auto label = MakeLabel(R"("autoSize": false)");
+  label->GetRect().SetSize({600, 2000});
+  for (const auto& [language, text] : cases) {
+    CanvasSystem::Current().LineBreaks().SetLanguage(language);
+    label->SetText(text);
+    EXPECT_GE(label->LineCount(), 3) << text;
+    EXPECT_FALSE(label->Overflows()) << text;
+    EXPECT_THAT(BreaksInsideWords(*label), testing::IsEmpty()) << language << ": " << text;
+  }
+}
+
+TEST_F(CanvasText, AWordIsBrokenOnlyWhereItFitsAtNoAllowedSize) {
+  CanvasSystem::Current().LineBreaks().SetLanguage("ko");
+  const auto label = MakeLabel(R"("text": "개인정보", "minSize": 30)");
+  label->GetRect().SetSize({1000, 130});
+  const float width = label->TextSize().x;
+
+  label->GetRect().SetSize({width * 0.9f, 130});
+  EXPECT_EQ(label->LineCount(), 1);
+  EXPECT_LT(label->ShownFontSize(), 50);
+
+  label->GetRect().SetSize({width * 0.3f, 130});
+  EXPECT_EQ(label->LineCount(), 2);
+  EXPECT_EQ(label->ShownFontSize(), 30);
+  EXPECT_FALSE(label->Overflows());
+  EXPECT_THAT(BreaksInsideWords(*label), testing::ElementsAre("개인/정보"));
+}
+
 TEST_F(CanvasText, AutoSizeShrinksJustEnoughAndNoFurtherThanTheMinimum) {
   const auto label = MakeLabel(R"("text": "Unbreakablewords", "minSize": 20)");
   EXPECT_FALSE(label->Overflows());
@@ -164,6 +219,34 @@ TEST_F(CanvasText, AutoSizeShrinksJustEnoughAndNoFurtherThanTheMinimum) {
   label->GetRect().SetSize({40, 130});
   EXPECT_EQ(label->ShownFontSize(), 20);
   EXPECT_TRUE(label->Overflows());
+}
+
+TEST_F(CanvasText, ASizeGroupShowsItsActiveLabelsAtTheSizeThatFitsTheLongest) {
+  const auto label = [](const char* name, const char* text) {
+    return fmt::format(R"({{"name": "{}", "components": {{"RectTransform": {{"size": [200, 60]}},
+                             "Label": {{"size": 50, "text": "{}"}}}}}})",
+                       name, text);
+  };
+  const Ref<Node> canvas = SpawnCanvas(
+      _harness, R"({"name": "Row", "components": {"RectTransform": {},
+                    "LabelSizeGroup": {"labels": ["Short", "Long", "Hidden"]}}, "children": [)" +
+                    label("Short", "Go") + "," + label("Long", "Legendary") + "," +
+                    label("Hidden", "Unbelievablylong") + "]}," + label("Alone", "Legendary"));
+  const auto labelOf = [&](std::string_view name) {
+    return canvas->FindDescendant(name)->GetComponent<Label>();
+  };
+  canvas->FindDescendant("Hidden")->SetActive(false);
+  _harness.RunFrames();
+
+  const float longest = labelOf("Alone")->ShownFontSize();
+  EXPECT_LT(longest, 50);
+  EXPECT_EQ(labelOf("Long")->ShownFontSize(), longest);
+  EXPECT_EQ(labelOf("Short")->ShownFontSize(), longest);
+  EXPECT_THAT(TextFaults(*canvas), testing::IsEmpty());
+
+  labelOf("Long")->SetText("Rare");
+  _harness.RunFrames();
+  EXPECT_EQ(labelOf("Short")->ShownFontSize(), 50);
 }
 
 TEST_F(CanvasText, KnownTagsTakeNoRoomAndOthersAreShown) {

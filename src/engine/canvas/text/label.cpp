@@ -2,6 +2,7 @@
 
 #include "engine/canvas/canvas_system.h"
 #include "engine/canvas/graphics/canvas_painter.h"
+#include "engine/canvas/text/line_breaker.h"
 #include "engine/canvas/text/text_block.h"
 #include "engine/content/content.h"
 
@@ -64,6 +65,19 @@ Vec2 Label::TextSize() const { return Block().Size(); }
 
 int Label::LineCount() const { return static_cast<int>(Block().Lines().size()); }
 
+std::vector<std::u32string> Label::Lines() const {
+  const TextBlock& block = Block();
+  const auto startOf = [&](size_t line) -> size_t {
+    return line < block.Lines().size() ? block.Glyphs()[block.Lines()[line].begin].at
+                                       : block.Text().size();
+  };
+  std::vector<std::u32string> lines;
+  for (size_t i = 0; i < block.Lines().size(); ++i) {
+    lines.push_back(block.Text().substr(startOf(i), startOf(i + 1) - startOf(i)));
+  }
+  return lines;
+}
+
 bool Label::Overflows() const { return Block().Overflows(); }
 
 bool Label::LacksGlyph() const { return Block().LacksGlyph(); }
@@ -120,16 +134,19 @@ void Label::Describe(Fields& fields) {
 float Label::LargestSize() const { return _isAutoSize ? MaxAutoSize() : _size; }
 
 const TextBlock& Label::Block() const {
-  if (!_block) {
+  CanvasSystem& canvas = CanvasSystem::Current();
+  if (!_block || _block->Language() != canvas.LineBreaks().Language()) {
     _block = std::make_unique<TextBlock>(_text, _font ? *_font : *Font::Default(), _size,
-                                         CanvasSystem::Current().Fonts());
+                                         canvas.Fonts(), canvas.LineBreaks());
   }
 
   const Vec2 size = GetRect().Size();
-  const float largest = LargestSize();
+  const float own = LargestSize();
+  const float largest = std::min(own, _sizeLimit.value_or(own));
   _block->Fit({.size = {_fitsWidth ? kUnbounded : size.x, _fitsHeight ? kUnbounded : size.y},
                .largest = largest,
-               .smallest = _isAutoSize ? _minSize.value_or(largest * kDefaultShrink) : largest,
+               .smallest = _isAutoSize ? std::min(_minSize.value_or(own * kDefaultShrink), largest)
+                                       : largest,
                .lineSpacing = _lineSpacing,
                .wraps = _wraps});
   return *_block;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/canvas/graphics/graphic.h"
 #include "engine/canvas/layout/layout_controller.h"
@@ -34,6 +35,8 @@ class Label : public Graphic, public ILayoutController {
   void SetAutoSize(bool isAutoSize) { _isAutoSize = isAutoSize; }
   float MaxAutoSize() const { return _maxSize.value_or(_size); }
   void SetMaxAutoSize(float size) { _maxSize = size; }
+  // A size that the text is never shown above, so that labels of one group can match.
+  void SetSizeLimit(std::optional<float> limit) { _sizeLimit = limit; }
 
   Anchor Alignment() const { return _alignment; }
   void SetAlignment(Anchor alignment) { _alignment = alignment; }
@@ -48,6 +51,8 @@ class Label : public Graphic, public ILayoutController {
   float ShownFontSize() const;
   Vec2 TextSize() const;
   int LineCount() const;
+  // The text without its tags, cut where its lines begin.
+  std::vector<std::u32string> Lines() const;
   bool Overflows() const;
   bool LacksGlyph() const;
 
@@ -65,6 +70,7 @@ class Label : public Graphic, public ILayoutController {
   bool _isAutoSize = true;
   std::optional<float> _minSize;
   std::optional<float> _maxSize;
+  std::optional<float> _sizeLimit;
   Anchor _alignment = Anchor::Center;
   bool _wraps = true;
   float _lineSpacing = 1.2f;

@@ -1,6 +1,7 @@
 #include "engine/canvas/text/text_block.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace vantor {
 
@@ -13,31 +14,7 @@ constexpr float kBoldWeight = 0.025f;
 constexpr float kShrinkStep = 0.96f;
 constexpr float kFitSlack = 0.5f;
 
-enum class BreakChance { None, LastResort, Good };
-
 bool IsBlank(char32_t c) { return c == U' ' || c == U'\n' || c == U'\u200B' || c == U'\u3000'; }
-
-bool IsIdeographic(char32_t c) {
-  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF);
-}
-
-bool IsThai(char32_t c) { return c >= 0x0E00 && c <= 0x0E7F; }
-
-BreakChance ChanceBetween(char32_t before, char32_t after) {
-  constexpr std::u32string_view kNeverFirst =
-      U"、。，．！？：；）」』】ー・々ゃゅょっャュョッ.,!?:;)";
-  constexpr std::u32string_view kNeverLast = U"（「『【(เแโใไ";
-
-  if (IsBlank(after)) return BreakChance::None;
-  if (IsBlank(before)) return BreakChance::Good;
-  if (kNeverFirst.find(after) != kNeverFirst.npos) return BreakChance::None;
-  if (kNeverLast.find(before) != kNeverLast.npos) return BreakChance::None;
-  if (IsIdeographic(before) || IsIdeographic(after)) return BreakChance::Good;
-
-  // Thai marks no word's end, so without a space it breaks ahead of a consonant or a leading vowel.
-  const bool beginsSyllable = after <= U'ฮ' || (after >= U'เ' && after <= U'ไ');
-  return IsThai(after) && beginsSyllable ? BreakChance::LastResort : BreakChance::None;
-}
 
 // Tabs and the like show as a space, and a carriage return as nothing.
 std::u32string WithoutControls(std::u32string text) {
@@ -49,17 +26,29 @@ std::u32string WithoutControls(std::u32string text) {
 
 }  // namespace
 
-TextBlock::TextBlock(std::string_view text, const Font& font, float fontSize,
-                     FontLibrary& library) {
+TextBlock::TextBlock(std::string_view text, const Font& font, float fontSize, FontLibrary& library,
+                     LineBreaker& breaker)
+    : _language(breaker.Language()) {
   const auto choose = [&](char32_t c) { return library.Choose(font, c == U'\n' ? U' ' : c); };
 
-  for (const StyledRun& run : ParseRichText(text, fontSize)) {
-    const std::u32string characters = WithoutControls(run.text);
+  std::vector<StyledRun> runs = ParseRichText(text, fontSize);
+  for (StyledRun& run : runs) {
+    run.text = WithoutControls(std::move(run.text));
+    _text += run.text;
+  }
+  // Over the whole text, so that a tag inside a word does not part it.
+  const std::vector<LineBreak> breaks = breaker.Find(_text);
+
+  size_t at = 0;
+  for (const StyledRun& run : runs) {
+    const std::u32string& characters = run.text;
     for (size_t begin = 0, end = 0; begin < characters.size(); begin = end) {
       const FaceChoice choice = choose(characters[end++]);
       while (end < characters.size() && choose(characters[end]) == choice) ++end;
-      Append(std::u32string_view(characters).substr(begin, end - begin), run.style, choice);
+      Append(at + begin, std::u32string_view(characters).substr(begin, end - begin), run.style,
+             choice, breaks);
     }
+    at += characters.size();
   }
 }
 
@@ -67,8 +56,11 @@ void TextBlock::Fit(const TextFrame& frame) {
   if (frame == _frame) return;
   _frame = frame;
   const float smallest = std::max(frame.smallest, 1.0f);
-  Break(frame.largest);
-  while (Overflows() && _fontSize > smallest) Break(std::max(_fontSize * kShrinkStep, smallest));
+  Break(frame.largest, LineBreak::BetweenWords);
+  while (Overflows() && _fontSize > smallest) {
+    Break(std::max(_fontSize * kShrinkStep, smallest), LineBreak::BetweenWords);
+  }
+  if (Overflows()) Break(_fontSize, LineBreak::InsideWord);
 }
 
 bool TextBlock::Overflows() const {
@@ -81,16 +73,22 @@ bool TextBlock::LacksGlyph() const {
       _glyphs, [](const Glyph& glyph) { return glyph.index == 0 && glyph.character != U'\n'; });
 }
 
-void TextBlock::Append(std::u32string_view text, const TextStyle& style, FaceChoice choice) {
+void TextBlock::Append(size_t at, std::u32string_view text, const TextStyle& style,
+                       FaceChoice choice, const std::vector<LineBreak>& breaks) {
   if (style.isBold) choice.embolden += kBoldWeight;
+  std::optional<uint32_t> lastCluster;
   for (const ShapedGlyph& shaped : choice.face->Shape(text)) {
     const float advance = shaped.advance > 0 ? shaped.advance + choice.embolden : 0;
-    _glyphs.push_back({choice, style, shaped.index, text[shaped.cluster], advance * style.scale,
-                       shaped.offset * style.scale});
+    const auto character = static_cast<uint32_t>(at + shaped.cluster);
+    // A line begins only with the first glyph of a cluster.
+    const LineBreak chance = shaped.cluster != lastCluster ? breaks[character] : LineBreak::None;
+    lastCluster = shaped.cluster;
+    _glyphs.push_back({choice, style, shaped.index, text[shaped.cluster], character, chance,
+                       advance * style.scale, shaped.offset * style.scale});
   }
 }
 
-void TextBlock::Break(float fontSize) {
+void TextBlock::Break(float fontSize, LineBreak weakest) {
   _fontSize = fontSize;
   _lines.clear();
   _extent = {};
@@ -98,26 +96,25 @@ void TextBlock::Break(float fontSize) {
   const float room = _frame.wraps ? (_frame.size.x + kFitSlack) / fontSize
                                   : std::numeric_limits<float>::infinity();
   for (size_t begin = 0; begin < _glyphs.size();) {
-    const size_t end = FindLineEnd(begin, room);
+    const size_t end = FindLineEnd(begin, room, weakest);
     AddLine(std::exchange(begin, end), end);
   }
 }
 
-// A word that is wider than the room is left whole, and so overflows.
-size_t TextBlock::FindLineEnd(size_t begin, float room) const {
+// Takes the last break of the strongest kind that keeps the line within the room. A word that is
+// wider than the room is left whole, and so overflows, where `weakest` is a break between words.
+size_t TextBlock::FindLineEnd(size_t begin, float room, LineBreak weakest) const {
   size_t best = 0;
-  BreakChance bestChance = BreakChance::None;
+  LineBreak bestBreak = LineBreak::None;
   float width = 0;
   for (size_t i = begin; i < _glyphs.size(); ++i) {
     const Glyph& glyph = _glyphs[i];
     if (glyph.character == U'\n') return i + 1;
 
-    const BreakChance chance = i > begin && glyph.advance > 0
-                                   ? ChanceBetween(_glyphs[i - 1].character, glyph.character)
-                                   : BreakChance::None;
-    if (chance != BreakChance::None && chance >= bestChance) {
+    const LineBreak chance = glyph.breakBefore;
+    if (i > begin && chance != LineBreak::None && chance >= std::max(weakest, bestBreak)) {
       best = i;
-      bestChance = chance;
+      bestBreak = chance;
     }
     width += glyph.advance;
     if (width > room && best > 0 && !IsBlank(glyph.character)) return best;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/canvas/text/font_library.h"
+#include "engine/canvas/text/line_breaker.h"
 #include "engine/canvas/text/rich_text.h"
 
 namespace vantor {
@@ -29,6 +30,10 @@ class TextBlock {
     TextStyle style;
     uint32_t index = 0;
     char32_t character = 0;
+    // Where the character stands in Text().
+    uint32_t at = 0;
+    // Whether a line may begin with this glyph.
+    LineBreak breakBefore = LineBreak::None;
     float advance = 0;
     Vec2 offset;
   };
@@ -41,10 +46,15 @@ class TextBlock {
     float baseline = 0;
   };
 
-  TextBlock(std::string_view text, const Font& font, float fontSize, FontLibrary& library);
+  TextBlock(std::string_view text, const Font& font, float fontSize, FontLibrary& library,
+            LineBreaker& breaker);
 
+  // A word is broken only where the text would not fit at its smallest size otherwise.
   void Fit(const TextFrame& frame);
 
+  // Without the tags.
+  const std::u32string& Text() const { return _text; }
+  const std::string& Language() const { return _language; }
   const std::vector<Glyph>& Glyphs() const { return _glyphs; }
   const std::vector<Line>& Lines() const { return _lines; }
   float FontSize() const { return _fontSize; }
@@ -53,11 +63,14 @@ class TextBlock {
   bool LacksGlyph() const;
 
  private:
-  void Append(std::u32string_view text, const TextStyle& style, FaceChoice choice);
-  void Break(float fontSize);
-  size_t FindLineEnd(size_t begin, float room) const;
+  void Append(size_t at, std::u32string_view text, const TextStyle& style, FaceChoice choice,
+              const std::vector<LineBreak>& breaks);
+  void Break(float fontSize, LineBreak weakest);
+  size_t FindLineEnd(size_t begin, float room, LineBreak weakest) const;
   void AddLine(size_t begin, size_t end);
 
+  std::u32string _text;
+  std::string _language;
   std::vector<Glyph> _glyphs;
   TextFrame _frame = {.largest = -1};
   float _fontSize = 0;
