@@ -18,7 +18,7 @@ void FileSettings::Load(const std::filesystem::path& basePath) {
   std::optional<std::string> text = ReadWholeFile(FullPath(basePath), kMostSaveBytes);
   if (!text) {
     Log::Error(Format("File '{0}' is not found!",
-                      ExtensionMethods::Color(_fullPath.string(), LogColor::kBlue)));
+                      ExtensionMethods::Color(Log::Untrusted(_fullPath.string()), LogColor::kBlue)));
     return;
   }
 
@@ -37,7 +37,7 @@ bool FileSettings::SaveDictToFile(const std::filesystem::path& basePath, Diction
   } catch (const FileError& error) {
     if (!std::exchange(_isFailureLogged, true)) {
       Log::Error(Format("Can't write into '{0}', Error: '{1}'",
-                        ExtensionMethods::Color(_fullPath.string(), LogColor::kMagenta),
+                        ExtensionMethods::Color(Log::Untrusted(_fullPath.string()), LogColor::kMagenta),
                         ExtensionMethods::Color(error.what(), LogColor::kMagenta)));
     }
     return false;
