@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cmath>
-
 #include <functional>
 #include <map>
 #include <tuple>
@@ -350,10 +349,10 @@ TEST_F(Saves, ASaveReformattedByAJsonToolKeepsEveryValue) {
   game.Launch();
   game.FinishLoading();
   EXPECT_EQ(game.Money().Value(), 150);
-  for (const auto& collection : {ReferenceType::Actions, ReferenceType::Resources,
-                                 ReferenceType::Strings, ReferenceType::Bools,
-                                 ReferenceType::Longs, ReferenceType::Scenes,
-                                 ReferenceType::Units, ReferenceType::LootBoxes}) {
+  for (const auto& collection :
+       {ReferenceType::Actions, ReferenceType::Resources, ReferenceType::Strings,
+        ReferenceType::Bools, ReferenceType::Longs, ReferenceType::Scenes, ReferenceType::Units,
+        ReferenceType::LootBoxes}) {
     game.Files().SaveImmediate(*game.Files().GetDatas(collection));
   }
   EXPECT_EQ(AllTexts(), sound);

@@ -1,9 +1,8 @@
 #include "engine/core/value.h"
 
-#include <cmath>
-
 #include <algorithm>
 #include <bit>
+#include <cmath>
 
 #include "engine/core/text.h"
 

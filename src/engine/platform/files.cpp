@@ -70,8 +70,7 @@ void Write(const std::string& path, std::string_view contents, int mode) {
   struct stat status {};
   if (fstat(file.descriptor, &status) != 0) Fail("write", path);
   if (!S_ISREG(status.st_mode)) {
-    throw FileError(
-        fmt::format("Cannot write {}: it is not a regular file", Log::Untrusted(path)));
+    throw FileError(fmt::format("Cannot write {}: it is not a regular file", Log::Untrusted(path)));
   }
   while (!contents.empty()) {
     const ssize_t written = write(file.descriptor, contents.data(), contents.size());

@@ -4,11 +4,10 @@
 #include <SDL_error.h>
 #include <SDL_misc.h>
 #include <fmt/core.h>
-
-#include <algorithm>
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 
@@ -104,9 +103,7 @@ void Platform::ReadEvents() {
   if (isQuitAsked) Quit();
 }
 
-fs::path Platform::DefaultDataFolder() {
-  return UserFolder({}, "XDG_DATA_HOME", ".local/share");
-}
+fs::path Platform::DefaultDataFolder() { return UserFolder({}, "XDG_DATA_HOME", ".local/share"); }
 
 std::string Platform::Version() { return BuildInfo::Version(); }
 

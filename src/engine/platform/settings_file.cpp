@@ -39,7 +39,8 @@ SettingsFile::SettingsFile(const std::filesystem::path& file) {
   } catch (const DamagedFileError& error) {
     Log::Warning(fmt::format("Ignoring {}: {}", Log::Untrusted(file.string()), error.Reason()));
   } catch (const Exception& error) {
-    Log::Warning(fmt::format("Ignoring {}: {}", Log::Untrusted(file.string()), Log::Untrusted(error.what())));
+    Log::Warning(fmt::format("Ignoring {}: {}", Log::Untrusted(file.string()),
+                             Log::Untrusted(error.what())));
   }
 }
 

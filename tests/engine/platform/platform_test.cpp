@@ -1,17 +1,16 @@
 #include "engine/platform/platform.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <pwd.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
-#include <map>
-
-#include <algorithm>
 #include <functional>
+#include <map>
 
 #include "engine/platform/files.h"
 #include "engine/platform/http_request.h"
@@ -61,7 +60,8 @@ TEST(Files, AWriteNeverGoesThroughWhatHoldsItsTemporaryName) {
   for (const auto& hold : holders) {
     WriteTestFile(outside, "outside");
     // The name that one such as this game before wrote first, and the one it writes now.
-    for (const auto& temporary : {std::filesystem::path(file.string() + ".tmp"), TemporaryPath(file)}) {
+    for (const auto& temporary :
+         {std::filesystem::path(file.string() + ".tmp"), TemporaryPath(file)}) {
       hold(temporary);
       WriteWholeFile(file, "new");
       EXPECT_EQ(ReadTestFile(outside), "outside");
