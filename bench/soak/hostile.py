@@ -8,9 +8,12 @@ judges what it left behind and what it logged.
 import http.server
 import json
 import os
+import pwd
 import re
+import shutil
 import signal
 import socketserver
+import subprocess
 import threading
 import time
 from pathlib import Path
@@ -39,8 +42,20 @@ class Case:
     """A launch of the real program on prepared folders."""
 
     def __init__(self, name, prepare, *, waits_for=MENU_SHOWN, terms=True, expect=None,
-                 file_size_limit=None, extra_seconds=0, settle_seconds=0):
+                 file_size_limit=None, extra_seconds=0, settle_seconds=0, during=None,
+                 wrap=None, log_bytes=None, display=False, no_home=False):
         self.name = name
+        # Called once the mark is reached, while the program runs: (case, pid, home, data, environment)
+        # -> faults.
+        self.during = during
+        # Turns the command into one that runs it otherwise: (command, home) -> command.
+        self.wrap = wrap
+        # The log goes to a pipe whose reader stops after this many bytes.
+        self.log_bytes = log_bytes
+        # A window on a display of its own, rather than off screen.
+        self.display = display
+        # Neither HOME nor the XDG folders are set.
+        self.no_home = no_home
         self.prepare = prepare
         self.waits_for = waits_for
         self.terms = terms
@@ -70,6 +85,9 @@ class Hostile:
     def run(self, case):
         home = Path(os.path.realpath(self.scratch)) / f"hostile-{case.name}"
         data, config = home / "data" / "vantor", home / "config" / "vantor"
+        if case.no_home:
+            data, config = (home / "home" / ".local/share/vantor",
+                            home / "home" / ".config/vantor")
         data.mkdir(parents=True)
         config.mkdir(parents=True)
         if case.terms:
@@ -86,15 +104,38 @@ class Hostile:
         environment = dict(self.environment, XDG_DATA_HOME=str(home / "data"),
                            XDG_CONFIG_HOME=str(home / "config"), SDL_VIDEODRIVER="offscreen",
                            ALSOFT_DRIVERS="null")
+        if case.no_home:
+            for name in ("HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"):
+                environment.pop(name, None)
         log_path, calls = home / "log", data / "sdk-calls.jsonl"
         command = [self.program]
         if case.file_size_limit:
             command = ["prlimit", f"--fsize={case.file_size_limit}", *command]
+        if case.wrap:
+            command = case.wrap(command, home)
+        display = Display(environment) if case.display else None
 
         with open(log_path, "wb") as log:
-            pid = os.posix_spawnp(command[0], command, environment, setsid=True, file_actions=[
+            reader = None
+            output = log.fileno()
+            if case.log_bytes:
+                reader, output = os.pipe()
+            # As a shell would start it: Python ignores these two, and the ignoring is inherited.
+            pid = os.posix_spawnp(command[0], command, environment, setsid=True,
+                                  setsigdef=(signal.SIGPIPE, signal.SIGXFSZ), file_actions=[
                 (os.POSIX_SPAWN_OPEN, 0, os.devnull, os.O_RDONLY, 0),
-                (os.POSIX_SPAWN_DUP2, log.fileno(), 1), (os.POSIX_SPAWN_DUP2, log.fileno(), 2)])
+                (os.POSIX_SPAWN_DUP2, output, 1), (os.POSIX_SPAWN_DUP2, output, 2)])
+            if reader is not None:
+                os.close(output)
+                threading.Thread(target=read_then_close,
+                                 args=(reader, case.log_bytes, log_path), daemon=True).start()
+        try:
+            return self.watch(case, pid, home, data, log_path, calls, environment)
+        finally:
+            if display:
+                display.close()
+
+    def watch(self, case, pid, home, data, log_path, calls, environment):
         faults = []
         deadline = time.monotonic() + SECONDS_TO_THE_MENU + case.extra_seconds
         reached = ended = killed = False
@@ -109,11 +150,13 @@ class Hostile:
                 continue
             if not reached and (case.waits_for in read(calls) or case.waits_for in read(log_path)):
                 reached = True
+                if case.during:
+                    faults += case.during(case, pid, home, data, environment)
                 deadline = time.monotonic() + case.settle_seconds
             time.sleep(0.02)
         if not reached:
             faults.append(f"never reached {case.waits_for!r}")
-        elif ended:
+        elif ended and not getattr(case, "asked_to_close", False):
             faults.append("ended by itself")
         if not ended:
             os.kill(pid, signal.SIGTERM)
@@ -158,6 +201,23 @@ class Hostile:
         for name in SAVES:
             for damage in DAMAGES:
                 cases.append(self.damaged_save(name, damage))
+        cases += [
+            Case("second-copy", self.copy_sound_saves, during=self.second_copy,
+                 expect=self.saves_whole),
+            Case("unreadable-save", self.unreadable("resources"), wrap=without_the_rights_of_root,
+                 expect=self.left_as_it_was("resources")),
+            Case("failing-disk-save", self.failing_disk("units"),
+                 expect=self.left_as_it_was("units")),
+            Case("reformatted-saves", self.reformat_saves, expect=self.every_value_kept),
+            Case("closed-log", self.copy_sound_saves, log_bytes=1, settle_seconds=5),
+            Case("linked-temporary-names", self.link_temporary_names,
+                 expect=self.nothing_written_through_links),
+            Case("no-home", lambda data, config: None, no_home=True, wrap=in_a_home_of_its_own,
+                 expect=self.saves_in_the_home),
+        ]
+        if Display.available():
+            cases.append(Case("click-flood", self.copy_sound_saves, display=True,
+                              during=click_flood_then_close))
         for reply in HostileServer.REPLIES:
             cases.append(Case(f"network-{reply}", self.server.settings_for(reply),
                               extra_seconds=SECONDS_OF_NETWORK,
@@ -175,6 +235,102 @@ class Hostile:
                 json.loads(path.read_bytes())
             except ValueError:
                 faults.append(f"{path.name} is not whole")
+        return faults
+
+    def second_copy(self, case, pid, home, data, environment):
+        """A second start on the same folders says so and ends at once, touching no file."""
+        before = snapshot(data)
+        try:
+            second = subprocess.run([self.program], env=environment, stdin=subprocess.DEVNULL,
+                                    capture_output=True, timeout=SECONDS_TO_CLOSE)
+        except subprocess.TimeoutExpired:
+            return ["a second copy went on running"]
+        faults = []
+        if second.returncode == 0:
+            faults.append("a second copy ended with status 0")
+        if b"already running" not in second.stderr:
+            faults.append(f"a second copy did not say why it ended: {second.stderr[-200:]!r}")
+        if snapshot(data) != before:
+            faults.append("a second copy touched the saves")
+        return faults
+
+    def unreadable(self, name):
+        def prepare(data, config):
+            self.copy_sound_saves(data, config)
+            (data / f"{name}.json").chmod(0)
+        return prepare
+
+    def failing_disk(self, name):
+        """Reading the first page of a process's memory fails as a failing disk does."""
+        def prepare(data, config):
+            self.copy_sound_saves(data, config)
+            path = data / f"{name}.json"
+            path.unlink()
+            path.symlink_to("/proc/self/mem")
+        return prepare
+
+    def left_as_it_was(self, name):
+        def expect(data):
+            path = data / f"{name}.json"
+            faults = []
+            if path.is_symlink():
+                if os.readlink(path) != "/proc/self/mem":
+                    faults.append(f"{name}.json was replaced")
+            elif path.lstat().st_mode & 0o777:
+                faults.append(f"{name}.json was replaced")
+            else:
+                path.chmod(0o600)
+                if read_bytes(path) != self.sound_saves[name]:
+                    faults.append(f"{name}.json was changed")
+            if any(data.glob(f"{name}.json.bad*")):
+                faults.append(f"{name}.json was set aside")
+            if read(data.parent.parent / "log").count("will not save it") != 1:
+                faults.append(f"did not say once that it will not save {name}.json")
+            return faults
+        return expect
+
+    def reformat_saves(self, data, config):
+        """As a JSON tool such as jq writes them: 150 for 150.0."""
+        for name, text in self.sound_saves.items():
+            write(data / f"{name}.json", json.dumps(whole_reals(json.loads(text)), indent=2))
+
+    def every_value_kept(self, data):
+        faults = []
+        log = read(data.parent.parent / "log")
+        if "lost something" in log or "wrong kind" in log:
+            faults.append("a reformatted save lost something on reading")
+        if any(data.glob("*.bad*")):
+            faults.append("a reformatted save was set aside")
+        sound = json.loads(self.sound_saves["resources"])["items"]
+        now = {record["id"]: record for record in json.loads(read(data / "resources.json"))["items"]}
+        for record in sound:
+            if record["refId"] == "resources.money" and now.get(record["id"]) != record:
+                faults.append("a reformatted save lost its money")
+        return faults
+
+    def link_temporary_names(self, data, config):
+        self.copy_sound_saves(data, config)
+        outside = data.parent.parent / "outside.json"
+        write(outside, "outside")
+        for name in (*SAVES, "preferences"):
+            (data / f"{name}.json.tmp").symlink_to(outside)
+
+    def nothing_written_through_links(self, data):
+        faults = []
+        if read(data.parent.parent / "outside.json") != "outside":
+            faults.append("a save was written through a link at its temporary name")
+        for name in (*SAVES, "preferences"):
+            path = data / f"{name}.json"
+            if path.is_symlink() or not path.is_file():
+                faults.append(f"{path.name} is no longer a file of its own")
+        return faults
+
+    def saves_in_the_home(self, data):
+        faults = [] if all((data / f"{name}.json").is_file() for name in SAVES) else [
+            "the saves are not in the home of the password database"]
+        started_in = data.parents[3] / "started-in"
+        if any(started_in.iterdir()):
+            faults.append("wrote into the folder that it started from")
         return faults
 
     def save_with_a_million_keys(self, data, config):
@@ -203,6 +359,94 @@ class Hostile:
             return []
 
         return Case(f"{damage.__name__.replace('_', '-')}-{name}", prepare, expect=expect)
+
+
+def without_the_rights_of_root(command, home):
+    """Root reads any file, unless it gives up the rights that let it."""
+    if os.geteuid() != 0:
+        return command
+    rights = "-dac_override,-dac_read_search"
+    return ["setpriv", f"--inh-caps={rights}", f"--bounding-set={rights}", *command]
+
+
+def in_a_home_of_its_own(command, home):
+    """The password database's home, which the game falls back on, is a folder of the case's in
+    a mount namespace of its own; the game starts from another."""
+    own = home / "home"
+    started_in = home / "started-in"
+    own.mkdir(exist_ok=True)
+    started_in.mkdir(exist_ok=True)
+    script = 'mount --bind "$1" "$2" && cd "$3" && shift 3 && exec "$@"'
+    namespace = ["unshare", "-m"] if os.geteuid() == 0 else ["unshare", "-rm"]
+    return [*namespace, "sh", "-c", script, "sh", str(own), pwd.getpwuid(0).pw_dir,
+            str(started_in), *command]
+
+
+def click_flood_then_close(case, pid, home, data, environment):
+    """Clicks pile up while the game is held still, more than a window's queue of events takes,
+    and one request to end comes with them."""
+    os.kill(pid, signal.SIGSTOP)
+    subprocess.run(["xdotool", "mousemove", "270", "480", "click", "--repeat", "40000",
+                    "--delay", "0", "1"], env=environment, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL, timeout=120, check=False)
+    os.kill(pid, signal.SIGTERM)
+    os.kill(pid, signal.SIGCONT)
+    case.asked_to_close = True
+    deadline = time.monotonic() + SECONDS_TO_CLOSE
+    while time.monotonic() < deadline:
+        if os.waitid(os.P_PID, pid, os.WEXITED | os.WNOHANG | os.WNOWAIT):
+            return []
+        time.sleep(0.05)
+    return ["the first request to end, among a flood of clicks, was lost"]
+
+
+class Display:
+    """A virtual display of its own, for what only a window receives."""
+
+    @staticmethod
+    def available():
+        return bool(shutil.which("Xvfb") and shutil.which("xdotool"))
+
+    def __init__(self, environment):
+        reader, writer = os.pipe()
+        self.server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(writer), "-screen", "0", "540x960x24", "-nolisten", "tcp"],
+            pass_fds=[writer], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(writer)
+        with os.fdopen(reader) as number:
+            environment.update(DISPLAY=f":{number.readline().strip()}", SDL_VIDEODRIVER="x11")
+
+    def close(self):
+        self.server.terminate()
+        self.server.wait()
+
+
+def read_then_close(reader, count, log_path):
+    """A reader of the log that stops early, as head does."""
+    kept = b""
+    with os.fdopen(reader, "rb", buffering=0) as pipe:
+        while len(kept) < count:
+            chunk = pipe.read(count - len(kept))
+            if not chunk:
+                break
+            kept += chunk
+    write_bytes(log_path, kept)
+
+
+def snapshot(folder):
+    """What each file holds, but the calls that the running copy goes on making."""
+    return {path.name: read_bytes(path) for path in sorted(folder.iterdir())
+            if path.is_file() and path.name != "sdk-calls.jsonl"}
+
+
+def whole_reals(value):
+    if isinstance(value, float) and value.is_integer():
+        return int(value)
+    if isinstance(value, list):
+        return [whole_reals(item) for item in value]
+    if isinstance(value, dict):
+        return {key: whole_reals(item) for key, item in value.items()}
+    return value
 
 
 # Damage to a save's records: each gives the changed save, or None where the save has nothing to

@@ -4,6 +4,8 @@
 #include "app/app_installer.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "engine/platform/files.h"
+#include "engine/platform/game_window.h"
 
 namespace {
 
@@ -23,6 +25,10 @@ int main(int argumentCount, char** arguments) {
     Engine engine({});
     const AppInstaller game;
     engine.Run();
+  } catch (const FolderInUseError& error) {
+    Log::Error(error.what());
+    GameWindow::Tell(error.what());
+    return EXIT_FAILURE;
   } catch (const std::exception& error) {
     Log::Error(error.what());
     return EXIT_FAILURE;

@@ -7,6 +7,7 @@
 #include "data/rewards/reference_reward_resource.h"
 #include "data/rewards/reference_reward_stats.h"
 #include "data/rewards/reference_reward_weight.h"
+#include "engine/core/time.h"
 
 namespace vantor {
 namespace {
@@ -120,13 +121,22 @@ TEST_F(Prices, ATimePriceFallsWithItsTimerButNeverBelowZero) {
   EXPECT_EQ(price->GetAmount(), 0);
 }
 
-TEST_F(Prices, ACooldownCanBeExtendedAndNeverBlocksWithoutARecord) {
+// A start ahead of now means that the clock went back since: the cooldown starts again then,
+// and never lasts longer than its length, extended or not.
+TEST_F(Prices, ACooldownNeverLastsLongerThanItsLengthAndNeverBlocksWithoutARecord) {
   const auto timer =
       Author<RequirementTimeResource>(R"({"timeResource": "timer", "label": "{0}"})");
+  timer->Update();
+  Time::SetClock(Time::UnixNow() - 3600);
+  Pass(1);
+  EXPECT_EQ(timer->Left(), 15);
+  EXPECT_FALSE(timer->TimerCheck());
+  Pass(15.5f);
+  EXPECT_TRUE(timer->TimerCheck());
+
   timer->IncrementTimer(30);
-  EXPECT_EQ(timer->Text(), "00:45");
-  timer->IncrementTimer(30);
-  EXPECT_EQ(timer->Left(), 75);
+  EXPECT_EQ(timer->Text(), "00:15");
+  EXPECT_EQ(timer->Left(), 15);
 
   timer->SetTimeResource("nothing");
   timer->Update();

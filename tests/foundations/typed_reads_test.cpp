@@ -11,18 +11,39 @@ namespace {
 using ExtensionMethods::Get;
 using ExtensionsBase::Extract;
 
-TEST(ExtractTest, ReadsOnlyTheExactKind) {
-  const DictionaryPtr saved = MakeDictionary(
-      {{"wide", int64_t{7}}, {"real", 1.5}, {"page", Page::Shop}, {"none", nullptr}});
+// What went through JSON, which has one kind of number, is read by value; the kinds that only
+// the program's own dictionaries hold are read exactly.
+TEST(ExtractTest, ReadsNumbersFromFilesByValueAndAllElseByKind) {
+  const DictionaryPtr saved = MakeDictionary({{"wide", int64_t{7}},
+                                              {"whole", 150.0},
+                                              {"real", 1.5},
+                                              {"huge", 1e300},
+                                              {"text", "150"},
+                                              {"page", Page::Shop},
+                                              {"none", nullptr}});
 
   EXPECT_EQ(Extract<int64_t>(saved, "wide"), 7);
+  EXPECT_EQ(Extract<double>(saved, "wide"), 7);
+  EXPECT_EQ(Extract<int64_t>(saved, "whole"), 150);
+  EXPECT_EQ(Extract<double>(saved, "whole"), 150);
+  EXPECT_EQ(Extract<int64_t>(saved, "real"), 0);
+  EXPECT_EQ(Extract<int64_t>(saved, "huge"), 0);
+  EXPECT_EQ(Extract<int64_t>(saved, "text"), 0);
+  EXPECT_EQ(Extract<double>(saved, "text"), 0);
+
   EXPECT_EQ(Extract<int32_t>(saved, "wide"), 0);
-  EXPECT_EQ(Extract<double>(saved, "wide"), 0);
   EXPECT_EQ(Extract<float>(saved, "real"), 0);
   EXPECT_EQ(Extract<int32_t>(saved, "page"), 11);
   EXPECT_EQ(Extract<std::string>(saved, "none"), "");
   EXPECT_EQ(Extract<ListPtr>(saved, "real"), nullptr);
   EXPECT_EQ(Extract<int64_t>(DictionaryPtr(), "wide"), 0);
+
+  const ReadLosses losses;
+  Extract<double>(saved, "wide");
+  Extract<int64_t>(saved, "whole");
+  EXPECT_FALSE(losses.Any());
+  Extract<int64_t>(saved, "real");
+  EXPECT_EQ(losses.First(), "\"real\" holds a value of the wrong kind");
 }
 
 TEST(ExtractTest, ReadLossesNoteTheFirstValueOfAWrongKindInTheirRecord) {

@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <tuple>
@@ -13,6 +17,7 @@
 #include "data/values/data_long.h"
 #include "engine/content/json.h"
 #include "engine/core/text.h"
+#include "engine/platform/files.h"
 #include "support/services/data_harness.h"
 
 namespace vantor {
@@ -46,7 +51,7 @@ class Saves : public testing::Test {
   // A folder where the temporary file belongs makes the write fail, even for the superuser.
   void BlockWrites(std::string_view name) { WriteTestFile(Obstacle(name) / "occupied", ""); }
   void UnblockWrites(std::string_view name) { fs::remove_all(Obstacle(name)); }
-  fs::path Obstacle(std::string_view name) { return game.SavePath(name).concat(".tmp"); }
+  fs::path Obstacle(std::string_view name) { return TemporaryPath(game.SavePath(name)); }
 
   fs::path Aside(std::string_view name) { return game.SavePath(name).concat(".bad"); }
   std::string AsideName(std::string_view name) { return std::string(name) + ".json.bad"; }
@@ -247,6 +252,114 @@ TEST_F(Saves, APipeADeviceOrAHugeFileInPlaceOfASaveIsSetAside) {
   }
 }
 
+// Root reads any file unless it gives up the rights that let it; on this thread, while one lives.
+class WithoutTheRightsOfRoot {
+ public:
+  WithoutTheRightsOfRoot() {
+    syscall(SYS_capget, &_header, _saved);
+    __user_cap_data_struct reduced[2] = {_saved[0], _saved[1]};
+    reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+    syscall(SYS_capset, &_header, reduced);
+  }
+  ~WithoutTheRightsOfRoot() { syscall(SYS_capset, &_header, _saved); }
+
+ private:
+  __user_cap_header_struct _header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct _saved[2]{};
+};
+
+// What may hold all of a player's progress and cannot be read for a reason other than damage.
+const std::function<void(const fs::path&)> kUnreadable[] = {
+    [](const fs::path& path) { fs::permissions(path, fs::perms::none); },
+    // Reading the first page of a process's memory fails as a failing disk does.
+    [](const fs::path& path) {
+      fs::remove(path);
+      fs::create_symlink("/proc/self/mem", path);
+    },
+};
+
+TEST_F(Saves, ASaveThatCannotBeReadIsLeftAsItIsAndTheGameRunsOnDefaults) {
+  game.Money().Set(150);
+  for (const auto& makeUnreadable : kUnreadable) {
+    for (const std::string& name : {"resources", "units"}) {
+      SCOPED_TRACE(name);
+      game.Quit();
+      const std::string before = Text(name);
+      makeUnreadable(game.SavePath(name));
+      const auto status = fs::symlink_status(game.SavePath(name));
+      engine.Logged().Clear();
+      {
+        const WithoutTheRightsOfRoot rights;
+        game.Launch();
+        game.FinishLoading();
+        if (name == "resources") EXPECT_EQ(game.Money().Value(), 0);
+        game.Money().Set(20);
+        game.Quit();
+      }
+
+      EXPECT_EQ(fs::symlink_status(game.SavePath(name)).type(), status.type());
+      EXPECT_EQ(fs::symlink_status(game.SavePath(name)).permissions(), status.permissions());
+      EXPECT_FALSE(fs::exists(fs::symlink_status(Aside(name))));
+      EXPECT_EQ(engine.Logged().Count("will not save it"), 1);
+      EXPECT_EQ(engine.Logged().Count(game.SavePath(name).string()), 1);
+
+      fs::remove(game.SavePath(name));
+      WriteTestFile(game.SavePath(name), before);
+      game.Launch();
+      game.FinishLoading();
+      EXPECT_EQ(game.Money().Value(), name == "resources" ? 150 : 20);
+      game.Money().Set(150);
+    }
+  }
+}
+
+// Such as jq, which writes 150 for 150.0: JSON has one kind of number.
+Value WithoutFractionsThatAreZero(const Value& value) {
+  if (const auto real = value.Try<double>(); real && *real == std::trunc(*real)) {
+    return Value(static_cast<int64_t>(*real));
+  }
+  if (const auto list = value.Try<ListPtr>()) {
+    ValueList items;
+    for (const Value& item : **list) items.push_back(WithoutFractionsThatAreZero(item));
+    return Value::List(std::move(items));
+  }
+  if (const auto dictionary = value.Try<DictionaryPtr>()) {
+    auto copy = MakeDictionary();
+    for (const auto& [key, item] : **dictionary) copy->Set(key, WithoutFractionsThatAreZero(item));
+    return copy;
+  }
+  return value;
+}
+
+TEST_F(Saves, ASaveReformattedByAJsonToolKeepsEveryValue) {
+  game.Money().Set(150);
+  const auto box = game.Data().LootBox();
+  box->GetRewards().at(box->Buy(PriceBase::Purchase))->Pay();
+  game.Quit();
+  const auto sound = AllTexts();
+  int reformatted = 0;
+  for (const std::string& name : kSaves) {
+    const std::string text = PrintJson(WithoutFractionsThatAreZero(ParseJson(sound.at(name))));
+    reformatted += text != sound.at(name);
+    WriteTestFile(game.SavePath(name), text);
+  }
+  ASSERT_GE(reformatted, 3);
+
+  engine.Logged().Clear();
+  game.Launch();
+  game.FinishLoading();
+  EXPECT_EQ(game.Money().Value(), 150);
+  for (const auto& collection :
+       {ReferenceType::Actions, ReferenceType::Resources, ReferenceType::Strings,
+        ReferenceType::Bools, ReferenceType::Longs, ReferenceType::Scenes, ReferenceType::Units,
+        ReferenceType::LootBoxes}) {
+    game.Files().SaveImmediate(*game.Files().GetDatas(collection));
+  }
+  EXPECT_EQ(AllTexts(), sound);
+  EXPECT_EQ(engine.Logged().Count("lost something"), 0);
+  for (const std::string& name : kSaves) EXPECT_FALSE(fs::exists(Aside(name))) << name;
+}
+
 // The first record of a save made wrong in one way, which reading goes on to lose, and the key of
 // a value of that record.
 using Loss = void (*)(Dictionary& first, ValueList& records, const std::string& key);
@@ -286,7 +399,7 @@ TEST_F(Saves, ASaveReadWithALossIsKeptWholeBeforeItIsRewritten) {
       WriteTestFile(game.SavePath(name), damaged);
 
       // Until the copy can be made, the file is not written, even at the end.
-      WriteTestFile(Aside(name).concat(".tmp") / "occupied", "");
+      WriteTestFile(TemporaryPath(Aside(name)) / "occupied", "");
       engine.Logged().Clear();
       game.Launch();
       game.FinishLoading();
@@ -299,7 +412,7 @@ TEST_F(Saves, ASaveReadWithALossIsKeptWholeBeforeItIsRewritten) {
       EXPECT_EQ(engine.Logged().Count("lost something on reading"), 2);
       EXPECT_EQ(engine.Logged().Count("will not be written"), 2);
 
-      fs::remove_all(Aside(name).concat(".tmp"));
+      fs::remove_all(TemporaryPath(Aside(name)));
       engine.Logged().Clear();
       game.Files().SaveImmediate(*game.Files().GetDatas(type));
       ASSERT_TRUE(fs::exists(Aside(name)));

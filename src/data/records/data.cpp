@@ -31,7 +31,7 @@ void Data::SetInstanceId(std::string id) {
   Send();
 }
 
-std::string Data::AmountString() const { return std::to_string(Truncate(AmountValue())); }
+std::string Data::AmountString() const { return std::to_string(Truncate<int64_t>(AmountValue())); }
 
 // Saves are serialized on every physics step, so the texts are copied once and the entries that
 // most kinds add after these fit without a second allocation.

@@ -41,17 +41,17 @@ std::shared_ptr<DataResource> RequirementTimeResource::DataResource() const {
 }
 
 double RequirementTimeResource::Left() const {
-  const auto start = DataResource();
-  return start ? start->Value() + static_cast<double>(_seconds) - CurrentTime() : -1;
+  const auto start = Start();
+  return start ? *start + static_cast<double>(_seconds) - CurrentTime() : -1;
 }
 
 bool RequirementTimeResource::TimerCheck() const { return !HasTimer() || Left() < 0; }
 
 double RequirementTimeResource::TimePercent() const {
-  const auto start = DataResource();
+  const auto start = Start();
   if (!start) return 0;
   if (_seconds == 0) return 1;
-  return (CurrentTime() - start->Value()) / static_cast<double>(_seconds);
+  return (CurrentTime() - *start) / static_cast<double>(_seconds);
 }
 
 std::string RequirementTimeResource::Text() const {
@@ -72,6 +72,15 @@ void RequirementTimeResource::IncrementTimer(double delta) {
   if (!start) return;
   if (start->Value() < CurrentTime()) Update();
   start->Increment(delta);
+}
+
+// A start later than now means that the clock went back since: left so, the cooldown would last
+// that much longer than its length. It starts again now instead, and is saved so.
+std::optional<double> RequirementTimeResource::Start() const {
+  const auto start = DataResource();
+  if (!start) return std::nullopt;
+  if (const double now = CurrentTime(); start->Value() > now) start->Set(now);
+  return start->Value();
 }
 
 bool RequirementTimeResource::HasTimer() const {

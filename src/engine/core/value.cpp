@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 
 #include "engine/core/text.h"
 
@@ -49,6 +50,18 @@ std::optional<double> Value::Number() const {
   if (const auto* number = std::get_if<int64_t>(&_data)) return static_cast<double>(*number);
   if (const auto* number = std::get_if<float>(&_data)) return *number;
   return Try<double>();
+}
+
+std::optional<int64_t> Value::WholeNumber() const {
+  if (const auto* number = std::get_if<int32_t>(&_data)) return *number;
+  if (const auto* number = std::get_if<int64_t>(&_data)) return *number;
+  const std::optional<double> real = Number();
+  // 2^63, the first real past the last int64_t; NaN fails every comparison.
+  constexpr double kPastLast = 9223372036854775808.0;
+  if (!real || !(*real >= -kPastLast && *real < kPastLast) || std::trunc(*real) != *real) {
+    return std::nullopt;
+  }
+  return static_cast<int64_t>(*real);
 }
 
 Object* Value::GetObject() const {

@@ -121,8 +121,12 @@ class Value {
     return std::get_if<T>(&_data);
   }
 
-  // Any of the four kinds of number, widened.
+  // Any of the four kinds of number, widened. Text read from a file has one kind of number, so
+  // this is how to read a real from it.
   std::optional<double> Number() const;
+  // Any kind of number that has no fraction and fits: 150 and 150.0 alike, but neither 1.5 nor
+  // 1e300. How to read a whole number from a file.
+  std::optional<int64_t> WholeNumber() const;
   Object* GetObject() const;
 
   // Null is empty, booleans are "True" and "False", reals take their shortest round-trip form.

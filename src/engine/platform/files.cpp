@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/log.h"
+
 namespace vantor {
 
 namespace {
@@ -22,7 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 
 [[noreturn]] void Fail(std::string_view action, const fs::path& path, int code = errno) {
-  throw FileError(fmt::format("Cannot {} {}: {}", action, path.string(),
+  throw FileError(fmt::format("Cannot {} {}: {}", action, Log::Untrusted(path.string()),
                               std::generic_category().message(code)));
 }
 
@@ -50,6 +53,11 @@ void Write(const std::string& path, std::string_view contents, int mode) {
   // A pipe that nobody reads would hold the open for ever, and a device would take anything.
   const int flags = O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | mode;
   OpenFile file(path.c_str(), flags);
+  // Whatever holds a temporary name was left by a copy that ended in mid-write, or put there by
+  // someone else: it is taken away, never opened, and a link never followed. A folder stays.
+  if (file.descriptor < 0 && errno == EEXIST && (mode & O_EXCL) && unlink(path.c_str()) == 0) {
+    file.Open(path.c_str(), flags);
+  }
   if (file.descriptor < 0 && errno == ENOENT) {
     if (const fs::path folder = fs::path(path).parent_path(); !folder.empty()) {
       std::error_code error;
@@ -62,7 +70,7 @@ void Write(const std::string& path, std::string_view contents, int mode) {
   struct stat status {};
   if (fstat(file.descriptor, &status) != 0) Fail("write", path);
   if (!S_ISREG(status.st_mode)) {
-    throw FileError(fmt::format("Cannot write {}: it is not a regular file", path));
+    throw FileError(fmt::format("Cannot write {}: it is not a regular file", Log::Untrusted(path)));
   }
   while (!contents.empty()) {
     const ssize_t written = write(file.descriptor, contents.data(), contents.size());
@@ -80,6 +88,7 @@ std::optional<std::string> ReadWholeFile(const fs::path& path, size_t mostBytes)
   const OpenFile file(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY);
   if (file.descriptor < 0) {
     if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+    if (errno == ELOOP) throw DamagedFileError(path, "it is a loop of links");
     Fail("read", path);
   }
 
@@ -178,9 +187,9 @@ void LetGo(int held) {
 // Saves are written in the middle of a run, so this does not wait for the disk, not even to free
 // what it replaced. Journalling file systems write the data before a rename that replaces a file.
 void WriteWholeFile(const fs::path& path, std::string_view contents) {
-  const std::string temporary = path.native() + ".tmp";
+  const std::string temporary = TemporaryPath(path).native();
   try {
-    Write(temporary, contents, O_TRUNC);
+    Write(temporary, contents, O_EXCL | O_NOFOLLOW);
     const int replaced = HoldReplaced(path);
     const int renamed = rename(temporary.c_str(), path.c_str());
     const int error = errno;
@@ -192,8 +201,56 @@ void WriteWholeFile(const fs::path& path, std::string_view contents) {
   }
 }
 
+// Unique to the process, so that two copies never write into each other's temporary file.
+fs::path TemporaryPath(const fs::path& path) {
+  return path.native() + fmt::format(".{}.tmp", getpid());
+}
+
+void RemoveTemporaryFiles(const fs::path& folder) {
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    const fs::path& path = entry->path();
+    if (path.extension() == ".tmp" && !fs::is_directory(entry->symlink_status(error))) {
+      unlink(path.c_str());
+    }
+  }
+}
+
 void AppendToFile(const fs::path& path, std::string_view contents) {
   Write(path.native(), contents, O_APPEND);
+}
+
+DamagedFileError::DamagedFileError(const fs::path& path, std::string reason)
+    : FileError(fmt::format("Cannot read {}: {}", Log::Untrusted(path.string()), reason)),
+      _reason(std::move(reason)) {}
+
+FolderInUseError::FolderInUseError(const fs::path& folder)
+    : FileError(fmt::format("Vantor is already running with its saves in {}. Close it before "
+                            "starting Vantor again.",
+                            Log::Untrusted(folder.string()))),
+      _folder(folder) {}
+
+FolderLock::FolderLock(const fs::path& folder) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  const fs::path file = folder / ".lock";
+  // A folder that may only be read can be shared, since nothing in it is ever replaced.
+  for (const int access : {O_RDWR | O_CREAT, O_RDONLY}) {
+    _descriptor = open(file.c_str(), access | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    if (_descriptor >= 0) break;
+  }
+  if (_descriptor < 0) Fail("lock", folder);
+  if (flock(_descriptor, LOCK_EX | LOCK_NB) == 0) return;
+
+  const int code = errno;
+  close(std::exchange(_descriptor, -1));
+  if (code == EWOULDBLOCK) throw FolderInUseError(folder);
+  Fail("lock", folder, code);
+}
+
+FolderLock::~FolderLock() {
+  if (_descriptor >= 0) close(_descriptor);
 }
 
 namespace {

@@ -16,18 +16,43 @@ class FileError : public Exception {
   using Exception::Exception;
 };
 
-// What is at the path is no regular file (a folder, a pipe, a device), or it holds more than its
-// kind of file ever should. A reader treats it as damage.
+// What is at the path is no regular file (a folder, a pipe, a device, a loop of links), or it holds
+// more than its kind of file ever should. A reader treats it as damage; any other FileError of a
+// read (no right to read it, a failing disk) is not, and the file must be left as it is.
 class DamagedFileError : public FileError {
  public:
-  DamagedFileError(const std::filesystem::path& path, std::string reason)
-      : FileError("Cannot read " + path.string() + ": " + reason), _reason(std::move(reason)) {}
+  DamagedFileError(const std::filesystem::path& path, std::string reason);
 
   // Such as "it is not a regular file", without the path.
   const std::string& Reason() const { return _reason; }
 
  private:
   std::string _reason;
+};
+
+// Another copy of the program holds the folder.
+class FolderInUseError : public FileError {
+ public:
+  explicit FolderInUseError(const std::filesystem::path& folder);
+
+  const std::filesystem::path& Folder() const { return _folder; }
+
+ private:
+  std::filesystem::path _folder;
+};
+
+// Held while this copy of the program uses a folder, so that a second copy stops at once rather
+// than write over the first one's files. Makes the folder. Ends with the process, however it ends.
+class FolderLock {
+ public:
+  // Throws FolderInUseError, or FileError when the folder can be neither made nor opened.
+  explicit FolderLock(const std::filesystem::path& folder);
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  ~FolderLock();
+
+ private:
+  int _descriptor = -1;
 };
 
 // Bounds for ReadWholeFile, by kind of file. The second serves preferences and settings.
@@ -43,6 +68,13 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, size
 // or its new contents whatever happens. The old one's storage is freed soon after, on a thread of
 // its own. Throws FileError.
 void WriteWholeFile(const std::filesystem::path& path, std::string_view contents);
+
+// The name that WriteWholeFile writes first: unique to the process.
+std::filesystem::path TemporaryPath(const std::filesystem::path& path);
+
+// Takes away what copies that ended in mid-write left in the folder: call it while holding the
+// folder's lock.
+void RemoveTemporaryFiles(const std::filesystem::path& folder);
 
 // Makes the folders and the file if need be. Throws FileError.
 void AppendToFile(const std::filesystem::path& path, std::string_view contents);

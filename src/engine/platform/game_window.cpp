@@ -6,6 +6,7 @@
 #include <link.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -60,10 +61,10 @@ void StartVideo(bool isOffscreen) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  if (isOffscreen) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  }
+  // Platform takes the signals that end the game, since SDL's quit event is lost when its queue
+  // is full.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (isOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
 
   const std::string noDisplay = "Vantor needs a display, but none can be opened";
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailWithSdlError(noDisplay);
@@ -103,6 +104,15 @@ bool IsSoftwareRenderer(std::string_view name) {
 }
 
 }  // namespace
+
+void GameWindow::Tell(const std::string& message) {
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) {
+    return;
+  }
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, message.c_str(), nullptr);
+}
 
 GameWindow::GameWindow(const EngineOptions& options)
     : _isOffscreen(options.video == VideoMode::Offscreen) {

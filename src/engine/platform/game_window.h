@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/core/system.h"
@@ -25,6 +26,10 @@ class GameWindow : public System, public EngineOwned<GameWindow> {
  public:
   // Throws DisplayError.
   explicit GameWindow(const EngineOptions& options);
+
+  // Shows a message to the player in a box of its own, and waits until it is closed; without a
+  // display, or off screen, does nothing. For what stops the game before its window opens.
+  static void Tell(const std::string& message);
   ~GameWindow() override;
 
   // The picture as last drawn, without the bars around it. In a window on screen, that is there

@@ -4,6 +4,8 @@
 #include <SDL_error.h>
 #include <SDL_misc.h>
 #include <fmt/core.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -13,6 +15,7 @@
 #include "engine/core/text.h"
 #include "engine/engine.h"
 #include "engine/platform/build_info.h"
+#include "engine/platform/files.h"
 
 namespace vantor {
 
@@ -25,10 +28,18 @@ std::string_view Environment(const char* variable) {
   return value ? value : "";
 }
 
+// Without HOME, the one that the password database gives; never the folder the game starts from.
+fs::path HomeFolder() {
+  if (const fs::path home = Environment("HOME"); home.is_absolute()) return home;
+  const passwd* user = getpwuid(getuid());
+  if (user && user->pw_dir && fs::path(user->pw_dir).is_absolute()) return user->pw_dir;
+  throw FileError("Vantor cannot tell where to keep its saves: HOME is not set");
+}
+
 fs::path UserFolder(const fs::path& chosen, const char* variable, std::string_view underHome) {
   if (!chosen.empty()) return chosen;
   const fs::path base = Environment(variable);
-  return (base.is_absolute() ? base : fs::path(Environment("HOME")) / underHome) / "vantor";
+  return (base.is_absolute() ? base : HomeFolder() / underHome) / "vantor";
 }
 
 Locale UserLocale() {
@@ -38,10 +49,26 @@ Locale UserLocale() {
   return {};
 }
 
-// By default the signal ends the program in mid-write. Ignored, a write past the file-size limit
-// fails as it would on a full disk, which the writers already handle.
-void IgnoreFileSizeSignal() {
-  [[maybe_unused]] static const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+volatile std::sig_atomic_t isQuitAsked = 0;
+
+void AskToQuit(int) { isQuitAsked = 1; }
+
+// By default these signals end the program in mid-write. Ignored, a write past the file-size limit
+// fails as it would on a full disk, and one to a closed pipe (a log read by a program that has
+// ended) fails too, which the writers already handle. A request to end is taken at the next frame
+// as the window's close button is, without going through the window's queue of events, which a
+// flood of input can fill.
+void HandleSignals() {
+  [[maybe_unused]] static const bool isHandled = [] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
+    struct sigaction action {};
+    action.sa_handler = AskToQuit;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+    return true;
+  }();
 }
 
 bool IsWebAddress(std::string_view url) {
@@ -59,16 +86,24 @@ Locale Locale::Parse(std::string_view name) {
 }
 
 Platform::Platform(const EngineOptions& options)
-    : _dataFolder(UserFolder(options.dataFolder, "XDG_DATA_HOME", ".local/share")),
+    : _dataFolder(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder),
       _configFolder(UserFolder(options.configFolder, "XDG_CONFIG_HOME", ".config")),
+      _folderLock(_dataFolder),
       _preferences(_dataFolder / "preferences.json"),
       _settings(_configFolder / "settings.json"),
       _hasWindow(options.video == VideoMode::Window),
       _isDevelopmentBuild(BuildInfo::HasCheats()),
       _info(SystemInfo::Detect()),
       _locale(options.date ? vantor::Locale{"en", "US"} : UserLocale()) {
-  IgnoreFileSizeSignal();
+  HandleSignals();
+  RemoveTemporaryFiles(_dataFolder);
 }
+
+void Platform::ReadEvents() {
+  if (isQuitAsked) Quit();
+}
+
+fs::path Platform::DefaultDataFolder() { return UserFolder({}, "XDG_DATA_HOME", ".local/share"); }
 
 std::string Platform::Version() { return BuildInfo::Version(); }
 

@@ -8,6 +8,7 @@
 #include "engine/core/enum_table.h"
 #include "engine/core/event.h"
 #include "engine/core/system.h"
+#include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/settings_file.h"
 #include "engine/platform/system_info.h"
@@ -37,10 +38,14 @@ class Platform : public System, public EngineOwned<Platform> {
  public:
   explicit Platform(const EngineOptions& options);
 
-  // Where saves go, and where the settings file is looked for. Writing a file makes its folder.
+  // Where saves go, and where the settings file is looked for. Writing a file makes its folder. A
+  // second copy of the program on the same data folder stops in the constructor, with a
+  // FolderInUseError.
   const std::filesystem::path& DataFolder() const { return _dataFolder; }
   const std::filesystem::path& ConfigFolder() const { return _configFolder; }
   vantor::Preferences& Preferences() { return _preferences; }
+  // The user's, for an engine given none. Throws FileError when there is no telling the home.
+  static std::filesystem::path DefaultDataFolder();
   SettingsFile& Settings() { return _settings; }
 
   static std::string Version();
@@ -75,10 +80,13 @@ class Platform : public System, public EngineOwned<Platform> {
   bool OpenLink(const std::string& url);
   Event<const std::string&> OnLinkOpened;
 
-  // The frame loop ends after the current frame. OnQuit is raised by the first call.
+  // The frame loop ends after the current frame. OnQuit is raised by the first call. SIGTERM,
+  // SIGINT and SIGHUP call it at the next frame.
   void Quit();
   bool IsQuitting() const { return _isQuitting; }
   Event<> OnQuit;
+
+  void ReadEvents() override;
 
   // The window reports both. The game is paused while it is minimised or in the background; the
   // events are raised on a change.
@@ -96,6 +104,8 @@ class Platform : public System, public EngineOwned<Platform> {
  private:
   std::filesystem::path _dataFolder;
   std::filesystem::path _configFolder;
+  // Before anything that reads or writes the folder.
+  FolderLock _folderLock;
   vantor::Preferences _preferences;
   SettingsFile _settings;
 

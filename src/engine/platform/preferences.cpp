@@ -13,12 +13,6 @@ namespace vantor {
 
 namespace {
 
-template <class T>
-std::optional<T> Read(const Dictionary& values, std::string_view key) {
-  const Value* value = values.Find(key);
-  return value ? value->Try<T>() : std::nullopt;
-}
-
 // The warning leaves the value out, as the one for a setting does.
 template <class T>
 T OrWarn(const Preferences& preferences, std::optional<T> value, T defaultValue,
@@ -63,7 +57,8 @@ void Preferences::Load() {
 // Throws FileError when it cannot, and the file is then never written.
 void Preferences::SetAside(std::string_view reason) {
   const std::string aside = SetFileAside(_file).filename().string();
-  Log::Warning(fmt::format("{} is damaged ({}) and was kept as {}", _file.string(), reason, aside));
+  Log::Warning(fmt::format("{} is damaged ({}) and was kept as {}", Log::Untrusted(_file.string()),
+                           reason, Log::Untrusted(aside)));
 }
 
 bool Preferences::HasKey(std::string_view key) const { return _values.Contains(key); }
@@ -81,18 +76,21 @@ std::string Preferences::GetString(std::string_view key, std::string_view defaul
 }
 
 std::optional<int32_t> Preferences::TryGetInt(std::string_view key) const {
-  const auto number = Read<int64_t>(_values, key);
+  const Value* value = _values.Find(key);
+  const auto number = value ? value->WholeNumber() : std::nullopt;
   if (!number || !std::in_range<int32_t>(*number)) return std::nullopt;
   return static_cast<int32_t>(*number);
 }
 
 std::optional<float> Preferences::TryGetFloat(std::string_view key) const {
-  const auto number = Read<double>(_values, key);
+  const Value* value = _values.Find(key);
+  const auto number = value ? value->Number() : std::nullopt;
   return number ? std::optional(static_cast<float>(*number)) : std::nullopt;
 }
 
 std::optional<std::string> Preferences::TryGetString(std::string_view key) const {
-  return Read<std::string>(_values, key);
+  const Value* value = _values.Find(key);
+  return value ? value->Try<std::string>() : std::nullopt;
 }
 
 // Numbers are held as the kinds that the file reads back as.

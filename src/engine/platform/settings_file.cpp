@@ -37,9 +37,10 @@ SettingsFile::SettingsFile(const std::filesystem::path& file) {
     if (!object) throw FormatError("it does not hold an object");
     Flatten(**object, "", _values);
   } catch (const DamagedFileError& error) {
-    Log::Warning(fmt::format("Ignoring {}: {}", file.string(), error.Reason()));
+    Log::Warning(fmt::format("Ignoring {}: {}", Log::Untrusted(file.string()), error.Reason()));
   } catch (const Exception& error) {
-    Log::Warning(fmt::format("Ignoring {}: {}", file.string(), Log::Untrusted(error.what())));
+    Log::Warning(fmt::format("Ignoring {}: {}", Log::Untrusted(file.string()),
+                             Log::Untrusted(error.what())));
   }
 }
 

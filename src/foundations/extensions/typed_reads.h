@@ -8,8 +8,21 @@
 namespace vantor {
 
 namespace detail {
+
 int32_t ParseStoredEnum(const Value& stored, const EnumTable& table);
+
+template <class T>
+std::optional<T> ReadByValue(const Value& stored) {
+  if constexpr (std::is_same_v<T, int64_t>) {
+    return stored.WholeNumber();
+  } else if constexpr (std::is_same_v<T, double>) {
+    return stored.Number();
+  } else {
+    return stored.Try<T>();
+  }
 }
+
+}  // namespace detail
 
 // While one lives, the typed reads and the loading of records on this thread note what they could
 // not keep: a value of the wrong kind, or a record that was dropped, merged into another or left
@@ -49,8 +62,10 @@ class ReadLosses {
 
 namespace ExtensionsBase {
 
-// Reads one value of exactly type T. A missing key or a value of another kind silently gives T's
-// default, so what went through JSON must be read as int64_t or double; the second is a loss for
+// Reads one value of type T. What went through JSON, which has one kind of number, is read as
+// int64_t or double, and by value: a whole number where a real belongs, or a real with no fraction
+// where a whole number belongs, reads as that number. Any other type must be stored exactly so.
+// A missing key or a value of another kind silently gives T's default; the second is a loss for
 // ReadLosses, as is null read as a number or a flag. Only an enumeration is strict: it must be
 // stored as a member's name, in any case, or the read throws.
 template <class T>
@@ -60,7 +75,7 @@ T Extract(const Dictionary& dictionary, std::string_view key) {
   if constexpr (std::is_enum_v<T>) {
     return static_cast<T>(detail::ParseStoredEnum(*stored, EnumTableOf(T{})));
   } else {
-    if (auto value = stored->Try<T>()) return *std::move(value);
+    if (auto value = detail::ReadByValue<T>(*stored)) return *std::move(value);
     if (!stored->IsNull() || std::is_arithmetic_v<T>) ReadLosses::NoteWrongKind(key);
     return T{};
   }

@@ -17,8 +17,9 @@ FileSettings::FileSettings(std::string path, FileType type, ReferenceType refere
 void FileSettings::Load(const std::filesystem::path& basePath) {
   std::optional<std::string> text = ReadWholeFile(FullPath(basePath), kMostSaveBytes);
   if (!text) {
-    Log::Error(Format("File '{0}' is not found!",
-                      ExtensionMethods::Color(_fullPath.string(), LogColor::kBlue)));
+    Log::Error(
+        Format("File '{0}' is not found!",
+               ExtensionMethods::Color(Log::Untrusted(_fullPath.string()), LogColor::kBlue)));
     return;
   }
 
@@ -36,9 +37,10 @@ bool FileSettings::SaveDictToFile(const std::filesystem::path& basePath, Diction
     WriteWholeFile(_fullPath, _text);
   } catch (const FileError& error) {
     if (!std::exchange(_isFailureLogged, true)) {
-      Log::Error(Format("Can't write into '{0}', Error: '{1}'",
-                        ExtensionMethods::Color(_fullPath.string(), LogColor::kMagenta),
-                        ExtensionMethods::Color(error.what(), LogColor::kMagenta)));
+      Log::Error(
+          Format("Can't write into '{0}', Error: '{1}'",
+                 ExtensionMethods::Color(Log::Untrusted(_fullPath.string()), LogColor::kMagenta),
+                 ExtensionMethods::Color(error.what(), LogColor::kMagenta)));
     }
     return false;
   }

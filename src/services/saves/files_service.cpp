@@ -41,8 +41,9 @@ std::vector<std::shared_ptr<DataCollection>> CreateCollections(const ReferencesS
   };
 }
 
-void AddOnce(std::vector<ReferenceType>& types, ReferenceType type) {
-  if (std::ranges::find(types, type) == types.end()) types.push_back(type);
+template <class T>
+void AddOnce(std::vector<T>& items, const T& item) {
+  if (std::ranges::find(items, item) == items.end()) items.push_back(item);
 }
 
 // A later row replaces an earlier one.
@@ -219,7 +220,7 @@ bool FilesService::ReadRecords(DataCollection& collection, const DictionaryPtr& 
 
   const FileSettings& file = *FindFile(collection.ReferenceType());
   Log::Warning(Format("'{0}' lost something on reading ({1}); {2}",
-                      (_basePath / file.Path()).string(), losses.First(),
+                      Log::Untrusted((_basePath / file.Path()).string()), losses.First(),
                       KeepDamage(file, file.Text())));
   return true;
 }
@@ -236,10 +237,14 @@ DictionaryPtr FilesService::Read(FileSettings* file) {
     }
     return file->Dictionary();
   } catch (const DamagedFileError& error) {
-    Log::Error(Format("Can't read '{0}' as a save: {1}; {2}", path.string(), error.Reason(),
-                      KeepDamage(*file, std::nullopt)));
+    Log::Error(Format("Can't read '{0}' as a save: {1}; {2}", Log::Untrusted(path.string()),
+                      error.Reason(), KeepDamage(*file, std::nullopt)));
+  } catch (const FileError& error) {
+    // It may hold all the player's progress: a fresh one must never take its place.
+    AddOnce(_unreadable, file->Path());
+    Log::Error(Format("{0}; the game goes on without it and will not save it", error.what()));
   } catch (const std::exception& error) {
-    Log::Error(Format("Can't read '{0}' as a save: {1}; {2}", path.string(),
+    Log::Error(Format("Can't read '{0}' as a save: {1}; {2}", Log::Untrusted(path.string()),
                       Log::Untrusted(error.what()), KeepDamage(*file, std::nullopt)));
   }
   return nullptr;
@@ -280,6 +285,7 @@ bool FilesService::Write(ReferenceType type, const DictionaryPtr& data) {
     _isWriteHeld = true;
     return false;
   }
+  if (std::ranges::find(_unreadable, file->Path()) != _unreadable.end()) return false;
   if (!KeepPendingDamage(file->Path())) {
     AddOnce(_failedTypes, type);
     return false;

@@ -44,7 +44,9 @@ class FilesService : public Object, public IPayer {
 
   // A kind whose write fails is tried again after the next write that succeeds.
   bool PutIntoFile(ReferenceType refType, const DictionaryPtr& data);
-  // Null when no such file is listed, or when it is damaged; it is then kept as "<name>.bad".
+  // Null when no such file is listed, or when it is damaged; it is then kept as "<name>.bad". Null
+  // also when it cannot be read for another reason (no right to, a failing disk): it is then never
+  // written, so that nothing takes its place.
   // A save that loads with a loss (ReadLosses) is kept so as well, before it is first rewritten.
   // While that cannot be done, the file is not written.
   DictionaryPtr GetFromFile(ReferenceType type);
@@ -93,6 +95,9 @@ class FilesService : public Object, public IPayer {
   std::vector<ReferenceType> _typesForSave;
   std::vector<ReferenceType> _failedTypes;
   std::vector<Damage> _unkeptDamage;
+  // Files that could not be read for a reason other than damage, by their path below the base
+  // folder: they are left as they are.
+  std::vector<std::string> _unreadable;
   // Its own writes wait until what was lost in reading it has been kept.
   std::optional<ReferenceType> _typeBeingRead;
   bool _isWriteHeld = false;

@@ -37,7 +37,7 @@ void ItemPrice::UpdateItem(std::shared_ptr<IPrice> newReward) {
   if (_textLeftText) _textLeftText->SetText(ExtensionMethods::Translate(_price->TextLeft()));
   if (_textRightText) _textRightText->SetText(ExtensionMethods::Translate(_price->TextRight()));
   if (_amount) {
-    _amount->SetText(_hideZeroAmount ? FormatAmount(Truncate(_price->GetAmount()))
+    _amount->SetText(_hideZeroAmount ? FormatAmount(Truncate<int64_t>(_price->GetAmount()))
                                      : _price->GetAmountString());
   }
   if (_amountx2) _amountx2->SetText(RealToText(_price->GetAmount() * 2));
@@ -98,7 +98,7 @@ Task<> ItemPrice::CountUp(float coef) {
 }
 
 std::string ItemPrice::FormatAmount(double amount) const {
-  if (!_hideZeroAmount) return std::to_string(Truncate(amount));
+  if (!_hideZeroAmount) return std::to_string(Truncate<int64_t>(amount));
   return amount < 1 ? "" : ExtensionMethods::ToFormatNumber(amount, _digitsCount);
 }
 

@@ -1,11 +1,16 @@
 #include "engine/platform/platform.h"
 
 #include <gmock/gmock.h>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstring>
 #include <functional>
+#include <map>
 
 #include "engine/platform/files.h"
 #include "engine/platform/http_request.h"
@@ -29,23 +34,59 @@ TEST(Files, AFailedWriteLeavesTheOldContents) {
   EXPECT_EQ(ReadWholeFile(file, kMostSaveBytes), std::nullopt);
   WriteWholeFile(file, "old");
 
-  std::filesystem::create_symlink("/dev/full", file.string() + ".tmp");
-  EXPECT_THROW(WriteWholeFile(file, "new"), FileError);
-  EXPECT_EQ(ReadWholeFile(file, kMostSaveBytes), "old");
-
-  std::filesystem::create_directory(file.string() + ".tmp");
+  std::filesystem::create_directory(TemporaryPath(file));
   EXPECT_THROW(WriteWholeFile(file, "new"), FileError);
   EXPECT_EQ(ReadWholeFile(file, kMostSaveBytes), "old");
   EXPECT_THROW(ReadWholeFile(folder.Path(), kMostSaveBytes), FileError);
-
-  // A pipe that nobody reads would hold the write for ever.
-  std::filesystem::remove_all(file.string() + ".tmp");
-  ASSERT_EQ(mkfifo((file.string() + ".tmp").c_str(), 0644), 0);
-  EXPECT_THROW(WriteWholeFile(file, "new"), FileError);
-  EXPECT_EQ(ReadWholeFile(file, kMostSaveBytes), "old");
   const auto calls = folder.Path() / "calls.jsonl";
   ASSERT_EQ(mkfifo(calls.c_str(), 0644), 0);
   EXPECT_THROW(AppendToFile(calls, "{}\n"), FileError);
+}
+
+// What holds the temporary name, left by a copy that ended in mid-write or put there by someone
+// else, is neither opened nor followed: a pipe would hold the write for ever, a device take it,
+// and a link carry the save out of its folder.
+TEST(Files, AWriteNeverGoesThroughWhatHoldsItsTemporaryName) {
+  const TemporaryFolder folder;
+  const auto file = folder.Path() / "saves" / "resources.json";
+  const auto outside = folder.Path() / "outside.json";
+  const std::function<void(const std::filesystem::path&)> holders[] = {
+      [&](const std::filesystem::path& path) { std::filesystem::create_symlink(outside, path); },
+      [](const std::filesystem::path& path) { std::filesystem::create_symlink("/dev/full", path); },
+      [](const std::filesystem::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); },
+      [](const std::filesystem::path& path) { WriteTestFile(path, "half a save"); },
+  };
+  WriteWholeFile(file, "old");
+  for (const auto& hold : holders) {
+    WriteTestFile(outside, "outside");
+    // The name that one such as this game before wrote first, and the one it writes now.
+    for (const auto& temporary :
+         {std::filesystem::path(file.string() + ".tmp"), TemporaryPath(file)}) {
+      hold(temporary);
+      WriteWholeFile(file, "new");
+      EXPECT_EQ(ReadTestFile(outside), "outside");
+      EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
+      EXPECT_EQ(ReadWholeFile(file, kMostSaveBytes), "new");
+      std::filesystem::remove(temporary);
+    }
+  }
+  EXPECT_NE(TemporaryPath(file), file.string() + ".tmp");
+}
+
+TEST(Files, LeftoverTemporaryFilesAreTakenAwayButNoFolderOrWhatALinkNames) {
+  const TemporaryFolder folder;
+  const auto outside = folder.Path() / "outside.tmp";
+  WriteTestFile(outside, "kept");
+  const auto data = folder.Path() / "data";
+  WriteTestFile(data / "units.json.4242.tmp", "half");
+  WriteTestFile(data / "units.json", "whole");
+  std::filesystem::create_symlink(outside, data / "resources.json.tmp");
+  std::filesystem::create_directories(data / "Screenshots.tmp");
+
+  RemoveTemporaryFiles(data);
+  EXPECT_THAT(std::vector(std::filesystem::directory_iterator(data), {}),
+              testing::UnorderedElementsAre(data / "units.json", data / "Screenshots.tmp"));
+  EXPECT_EQ(ReadTestFile(outside), "kept");
 }
 
 // Descriptors of this process that still hold a file of the folder after it was replaced.
@@ -127,7 +168,7 @@ TEST(Files, AWritePastTheFileSizeLimitFailsAsOnAFullDisk) {
   LimitFileSizes(RLIM_INFINITY);
 
   EXPECT_EQ(ReadWholeFile(file, kMostSaveBytes), "old");
-  EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+  EXPECT_FALSE(std::filesystem::exists(TemporaryPath(file)));
 }
 
 TEST(Preferences, KeepTheirTypesFromOneLaunchToTheNext) {
@@ -148,24 +189,30 @@ TEST(Preferences, KeepTheirTypesFromOneLaunchToTheNext) {
   EXPECT_FALSE(preferences.HasKey("gone"));
 }
 
+// A file passed through any JSON tool may write 2 for 2.0, or the other way round: JSON has one
+// kind of number, so numbers are read by value.
 TEST(Preferences, AWrongTypeGivesTheDefaultAndAWarningWithoutTheValue) {
   const TemporaryFolder folder;
   const LogRecorder log;
   const auto file = folder.Path() / "preferences.json";
-  WriteTestFile(file, R"({"count": -3, "whole": 2.0, "name": "secret", "huge": 5000000000})");
+  WriteTestFile(file, R"({"count": -3, "whole": 2.0, "half": 2.5, "name": "secret",
+                          "huge": 5000000000})");
   const Preferences preferences(file);
 
-  EXPECT_EQ(preferences.GetInt("whole", 7), 7);
+  EXPECT_EQ(preferences.GetInt("whole", 7), 2);
+  EXPECT_EQ(preferences.GetFloat("count", 7), -3);
+  EXPECT_EQ(preferences.TryGetInt("whole"), 2);
+  EXPECT_EQ(preferences.TryGetFloat("whole"), 2);
+
+  EXPECT_EQ(preferences.GetInt("half", 7), 7);
   EXPECT_EQ(preferences.GetInt("huge", 7), 7);
-  EXPECT_EQ(preferences.GetFloat("count", 7), 7);
   EXPECT_EQ(preferences.GetString("count", "none"), "none");
   EXPECT_EQ(preferences.GetFloat("name", 1), 1);
   EXPECT_EQ(preferences.GetString("absent", "none"), "none");
-  EXPECT_EQ(preferences.TryGetInt("whole"), std::nullopt);
-  EXPECT_EQ(preferences.TryGetFloat("whole"), 2);
+  EXPECT_EQ(preferences.TryGetInt("half"), std::nullopt);
 
-  EXPECT_EQ(log.Lines(LogLevel::Warning).size(), 5u);
-  EXPECT_EQ(log.Count(R"(The preference "whole" should be a whole number)"), 1);
+  EXPECT_EQ(log.Lines(LogLevel::Warning).size(), 4u);
+  EXPECT_EQ(log.Count(R"(The preference "half" should be a whole number)"), 1);
   EXPECT_EQ(log.Count("secret"), 0);
 }
 
@@ -214,7 +261,7 @@ TEST(Preferences, AFailureToSaveIsLoggedOnceAndMadeUpFor) {
   const TemporaryFolder folder;
   const LogRecorder log;
   const auto file = folder.Path() / "preferences.json";
-  const std::string obstacle = file.string() + ".tmp";
+  const std::filesystem::path obstacle = TemporaryPath(file);
   {
     Preferences preferences(file);
     preferences.SetInt("cons", 1);
@@ -299,6 +346,86 @@ TEST(Platform, QuitEndsTheFrameLoopAfterTheFrame) {
   tasks.Run(QuitInFrame(3));
   RunFrameLoop(10);
   EXPECT_EQ(Time::Frame() - before, 3);
+}
+
+// As the window's close button does, whatever the window's queue of events holds: a flood of
+// input can fill it, and the quit event that SDL makes of a signal is then lost.
+TEST(PlatformDeathTest, TheSignalsThatAskAProgramToEndCloseTheGameAsItsWindowWould) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(strsignal(signal));
+    EXPECT_EXIT(
+        {
+          const EngineHarness engine({.video = VideoMode::Offscreen});
+          bool isQuitRaised = false;
+          const Subscription quit = Platform::Current().OnQuit.Add([&] { isQuitRaised = true; });
+          raise(signal);
+          RunFrameLoop(10);
+          std::exit(isQuitRaised ? 0 : 3);
+        },
+        testing::ExitedWithCode(0), "");
+  }
+}
+
+// The log may be read by a program that ends first, such as head.
+TEST(Platform, ALogThatNobodyReadsAnyMoreNeverEndsTheGame) {
+  const EngineHarness engine;
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  close(ends[0]);
+  const int errorOutput = dup(STDERR_FILENO);
+  dup2(ends[1], STDERR_FILENO);
+  Log::Error("Nobody reads this");
+  std::fflush(stderr);
+  dup2(errorOutput, STDERR_FILENO);
+  close(errorOutput);
+  close(ends[1]);
+  SUCCEED();
+}
+
+TEST(Platform, ASecondCopyOnTheSameDataFolderStopsAtOnceAndTouchesNothing) {
+  const EngineHarness engine;
+  const auto preferences = engine.DataFolder() / "preferences.json";
+  Platform::Current().Preferences().SetInt("cons", 1);
+  ASSERT_TRUE(Platform::Current().Preferences().Save());
+  const auto before = std::filesystem::last_write_time(preferences);
+
+  const EngineOptions sameFolder{.video = VideoMode::None,
+                                 .sound = SoundMode::None,
+                                 .dataFolder = engine.DataFolder(),
+                                 .configFolder = engine.ConfigFolder()};
+  try {
+    const FolderLock second(sameFolder.dataFolder);
+    ADD_FAILURE() << "a second lock was taken";
+  } catch (const FolderInUseError& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr("already running"));
+    EXPECT_EQ(error.Folder(), engine.DataFolder());
+  }
+  EXPECT_EQ(std::filesystem::last_write_time(preferences), before);
+  EXPECT_EQ(ReadTestFile(preferences), "{\n  \"cons\": 1\n}\n");
+}
+
+TEST(Platform, ALockIsLetGoOfWithTheProgramThatHeldIt) {
+  const TemporaryFolder folder;
+  { const FolderLock first(folder.Path() / "data"); }
+  const FolderLock again(folder.Path() / "data");
+  EXPECT_THROW(FolderLock(folder.Path() / "data"), FolderInUseError);
+}
+
+// Never the folder that the game happens to start from.
+TEST(Platform, WithoutHomeOrXdgTheDataFolderIsInTheHomeOfThePasswordDatabase) {
+  const std::map<std::string, std::string> unset = {{"HOME", ""}, {"XDG_DATA_HOME", ""}};
+  std::map<std::string, std::optional<std::string>> saved;
+  for (const auto& [name, value] : unset) {
+    const char* old = std::getenv(name.c_str());
+    saved[name] = old ? std::optional<std::string>(old) : std::nullopt;
+    unsetenv(name.c_str());
+  }
+  const std::filesystem::path folder = Platform::DefaultDataFolder();
+  for (const auto& [name, value] : saved) {
+    if (value) setenv(name.c_str(), value->c_str(), 1);
+  }
+  EXPECT_EQ(folder, std::filesystem::path(getpwuid(getuid())->pw_dir) / ".local/share/vantor");
 }
 
 // So that a loop which nothing quits fails its test in seconds rather than at CTest's limit.

@@ -130,6 +130,8 @@ TEST(ReferenceDrawer, WaitsForTheDataAndFollowsItsRecordUntilDestroyed) {
 
   data.Money().Set(321);
   EXPECT_EQ(TextOf(*money, "Amount"), "321");
+  data.Money().Set(3e9);
+  EXPECT_EQ(TextOf(*money, "Amount"), "3000000000");
   DestroyNow(money);
   EXPECT_NO_THROW(data.Money().Set(5));
 }
