@@ -13,9 +13,9 @@ namespace vantor {
 
 VehicleMover_Vantor::VehicleMover_Vantor(VehicleVantorPresenter& vehicle, DataService& dataService,
                                          const Ref<IVehicleSpawner>& spawner)
-    : VehicleMover(vehicle), _spawner(ThrowIfNull(spawner)) {
-  // The view's, read once, as every step compares against it.
-  _pointDistance = vehicle.View()->DefaultPointDistance();
+    : VehicleMover(vehicle),
+      _spawner(ThrowIfNull(spawner)),
+      _pointDistance(vehicle.View()->DefaultPointDistance()) {
   _tasks.Run(Init(&dataService));
 }
 

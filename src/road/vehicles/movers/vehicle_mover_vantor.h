@@ -30,6 +30,9 @@ class VehicleMover_Vantor : public VehicleMover {
   bool FollowWay();
 
   Ref<IVehicleSpawner> _spawner;
+  // The view's, read once, as every step compares against it.
+  float _pointDistance;
+  float _vantorRotationSpeed = 0;
   TaskScope _tasks;
 };
 
