@@ -16,7 +16,6 @@
 #include "engine/platform/platform.h"
 #include "engine/platform/process.h"
 #include "engine/platform/screen.h"
-#include "engine/platform/system_clock.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/scene.h"
 
@@ -72,28 +71,28 @@ Engine::~Engine() {
 
 void Engine::Run() {
   const Platform& platform = Platform::Current();
-  double lastFrame = SystemClock::Steady();
+  double lastFrame = _clock.now();
   double nextFrame = lastFrame;
   std::optional<double> lastDrawn;
   while (!platform.IsQuitting()) {
     if (platform.IsPaused() && !platform.RunsInBackground()) {
-      SystemClock::Sleep(kPausedPollSeconds);
+      _clock.sleep(kPausedPollSeconds);
       RunSystems(&System::ReadEvents);
-      lastFrame = SystemClock::Steady();
+      lastFrame = _clock.now();
       continue;
     }
 
-    const double now = SystemClock::Steady();
+    const double now = _clock.now();
     _isDrawingDue = !IsRushing(now) || !lastDrawn || now - *lastDrawn >= 1.0 / _targetFrameRate;
     if (_isDrawingDue) lastDrawn = now;
     RunFrame(static_cast<float>(now - std::exchange(lastFrame, now)));
     _isDrawingDue = true;
-    const double finished = SystemClock::Steady();
+    const double finished = _clock.now();
     if (_targetFrameRate <= 0 || IsRushing(finished)) continue;
 
     // Keeps to the beat, but does not hurry to make up for a slow frame.
     nextFrame = std::max(nextFrame + 1.0 / _targetFrameRate, finished);
-    SystemClock::Sleep(nextFrame - finished);
+    _clock.sleep(nextFrame - finished);
   }
 }
 
@@ -102,7 +101,7 @@ bool Engine::IsRushing(double now) const {
 }
 
 void Engine::SetHurried(bool isHurried) {
-  if (isHurried && !_isHurried) _hurriedSince = SystemClock::Steady();
+  if (isHurried && !_isHurried) _hurriedSince = _clock.now();
   _isHurried = isHurried;
 }
 

@@ -2,12 +2,15 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <glm/vec2.hpp>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/system.h"
+#include "engine/platform/system_clock.h"
 
 namespace vantor {
 
@@ -35,6 +38,12 @@ struct EngineOptions {
   std::optional<uint64_t> seed = {};
 };
 
+// What the frame loop keeps its beat by, in seconds.
+struct LoopClock {
+  std::function<double()> now = SystemClock::Steady;
+  std::function<void(double seconds)> sleep = SystemClock::Sleep;
+};
+
 // Owns the engine's parts and runs the frame: input, fixed steps, update, tasks, animation, late
 // update, layout, drawing, end-of-frame waits, destruction.
 class Engine : public EngineOwned<Engine> {
@@ -60,6 +69,8 @@ class Engine : public EngineOwned<Engine> {
 
   // Lets a test run frames quickly between the ones it looks at.
   void SetDrawing(bool isDrawing) { _isDrawing = isDrawing && _canDraw; }
+  // Lets a test run the frame loop on a clock that only it moves.
+  void SetLoopClock(LoopClock clock) { _clock = std::move(clock); }
 
  private:
   template <class T, class... Args>
@@ -68,6 +79,7 @@ class Engine : public EngineOwned<Engine> {
   // Hurried, and not yet for too long.
   bool IsRushing(double now) const;
 
+  LoopClock _clock;
   int _targetFrameRate = 60;
   bool _isHurried = false;
   double _hurriedSince = 0;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <new>
 #include <string>
@@ -31,10 +30,9 @@ class Lifeline {
  private:
   friend class Object;
 
-  // Four bytes, so that the lifelines of a car's objects, taken one after another, share few lines.
   struct State {
-    uint32_t holders : 31 = 1;
-    uint32_t isAlive : 1 = 1;
+    int holders = 1;
+    bool isAlive = true;
   };
 
   void Release();

@@ -4,11 +4,16 @@
 
 namespace vantor {
 
-// Blocks of one size come from chunks of their own, and a freed block goes to the next block of
-// the same size. So objects that are made together and read together in a pass, such as the parts
-// of a crowd of cars, lie side by side instead of scattered among short-lived blocks. The memory
-// stays with the program. Under the address sanitizer every block comes from the plain heap, so
-// that a use after free is still caught.
+// Blocks of one size come from a pool of their own, the standard library's, so that objects that
+// are made together and read together in a pass, such as the parts of a crowd of cars, lie side by
+// side instead of scattered among short-lived blocks. The memory stays with the program. Under
+// the address sanitizer every block comes from the plain heap, so that a use after free is caught.
+//
+// Timed with bench_game traffic in 15 interleaved rounds on a shared machine, a step of 400 road
+// cars takes 1.34 times as long with every block from the plain heap (median of the rounds' own
+// ratios; slower in 15 of 15), and the same at 40 cars (1.00; slower in 5 of 15). These pools
+// also take 0.87 times as long as the hand-made ones before them, which locked a mutex for every
+// block (faster in 25 of 30 rounds).
 class SmallHeap {
  public:
 #if defined(__SANITIZE_ADDRESS__)

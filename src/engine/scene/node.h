@@ -21,7 +21,7 @@ enum class Search { ActiveOnly, IncludeInactive };
 
 // A named place in the scene with a pose, ordered children and components. Make one with
 // Node::Create or Instantiate and end it with Destroy ("engine/scene/scene.h").
-class alignas(64) Node final : public Object {
+class Node final : public Object {
  public:
   // An active node with the identity pose, at the top of the scene unless given a parent.
   static Ref<Node> Create(std::string name, const Ref<Node>& parent = {});
@@ -140,11 +140,7 @@ class alignas(64) Node final : public Object {
   template <class T>
   void CollectComponents(std::vector<Ref<T>>& found, std::optional<Search> below) const;
 
-  // A frame reads and writes the poses of thousands of nodes spread over the heap, and seldom the
-  // object's header. So the name fills the header's line, and what a pose read checks, the parent
-  // and the local pose share the next, which is all that placing a node beside a sibling touches.
-  std::string _name;
-  alignas(64) Node* _parent = nullptr;
+  Node* _parent = nullptr;
   // The world pose is worked out when read. A write marks only the node written to; a read checks
   // the ancestors, unless no pose anywhere has been written since this node was last read.
   mutable uint64_t _checkedAtWrite = 0;
@@ -158,9 +154,9 @@ class alignas(64) Node final : public Object {
   // Whether _writtenAngles holds the local rotation as last written in angles. Here, since every
   // rotation written clears it.
   bool _hasWrittenAngles = false;
+
   Vec3 _localPosition;
   Quat _localRotation;
-
   Vec3 _localScale{1};
   mutable Quat _worldRotation;
   // Wheels and colliders read it in every step.
@@ -168,6 +164,7 @@ class alignas(64) Node final : public Object {
   mutable Mat4 _worldMatrix;
 
   Vec3 _writtenAngles;
+  std::string _name;
   std::string _tag;
   int _id;
   std::vector<std::unique_ptr<Node>> _children;

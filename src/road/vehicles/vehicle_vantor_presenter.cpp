@@ -44,15 +44,15 @@ VehicleVantorPresenter::VehicleVantorPresenter(
     PlayerService& playerService, const Ref<VehicleVantor>& view,
     std::shared_ptr<VehicleExplosionConfig> config, IVibrationService& vibrationService, bool isMe,
     bool isTrain)
-    : _isMe(isMe),
-      _isTrain(isTrain),
-      _gameService(gameService),
+    : _gameService(gameService),
       _dataService(dataService),
       _inputService(inputService),
       _playerService(playerService),
       _vibrationService(vibrationService),
       _config(std::move(config)),
-      _view(ThrowIfNull(view)) {
+      _view(ThrowIfNull(view)),
+      _isMe(isMe),
+      _isTrain(isTrain) {
   TryToConstructComponent<VehicleExploder>(GetNode());
   TryToConstructComponent<PlayerGizmosDrawer>(GetNode());
 

@@ -75,6 +75,9 @@ class VehicleVantorPresenter : public Object {
   Event<> OnLanded;
   Event<> OnBraked;
   Event<Direction> OnDirectionChange;
+  // In every fixed step: the player's distance along the way, and what the speedometer shows.
+  Event<double> OnMoved;
+  Event<float> OnSpeedChanged;
   Event<> OnEnabled;
   Event<> OnDisabled;
   // Not raised by the presenter itself.
@@ -82,24 +85,6 @@ class VehicleVantorPresenter : public Object {
   Event<> OnPlayerWaySet;
   Event<> Unfreeze;
   Event<> SetRandomColour;
-
- private:
-  // What a road car's step reads of the presenter lies together, after the speed's value, which
-  // ends its clamper: hundreds of cars then read one line or two each.
-  Clamper _speed = Clamper::Zero();
-  bool _isMe;
-  bool _isTrain;
-  bool _isCrashed = false;
-  bool _isShielded = false;
-  bool _canRotate = true;
-  bool _needMovement = false;
-  Ref<vantor::Waypoint> _waypoint;
-  Ref<vantor::Waypoint> _nextWaypoint;
-
- public:
-  // In every fixed step: what the speedometer shows, and the player's distance along the way.
-  Event<float> OnSpeedChanged;
-  Event<double> OnMoved;
 
   const Ref<VehicleVantor>& View() const { return _view; }
   // The view's node.
@@ -226,10 +211,6 @@ class VehicleVantorPresenter : public Object {
   void ReviveHandler();
   void RestartHandler();
 
-  // Read when a step reaches or passes the waypoint ahead.
-  int _nextWaypointIndex = 0;
-  Ref<vantor::Way> _way;
-
   GameLoopService& _gameService;
   DataService& _dataService;
   IInputService* _inputService;
@@ -245,9 +226,22 @@ class VehicleVantorPresenter : public Object {
   VehicleEffectsHelper _effectsHelper;
   std::unique_ptr<TrainDissolver> _trainDissolver;
 
+  bool _isMe;
+  bool _isTrain;
+  bool _isCrashed = false;
+  bool _isShielded = false;
+  bool _canRotate = true;
+  bool _needMovement = false;
+
+  Clamper _speed = Clamper::Zero();
   Clamper _acceleration = Clamper::Zero();
   Clamper _reduction = Clamper::Zero();
   float _engineSpeed = 0;
+
+  Ref<vantor::Way> _way;
+  Ref<vantor::Waypoint> _waypoint;
+  Ref<vantor::Waypoint> _nextWaypoint;
+  int _nextWaypointIndex = 0;
   float _progress = 0;
 
   std::unique_ptr<VehicleMover> _mover;

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -42,27 +46,44 @@ TEST(SmallHeapTest, EveryBlockHasItsSizeAndAlignment) {
   }
 }
 
+// How many of the blocks follow the one before them at the distance that most of them do, and that
+// distance: where blocks of one size lie side by side, all but those that open a chunk.
+std::pair<int, std::ptrdiff_t> MostCommonStep(const std::vector<std::byte*>& blocks) {
+  std::map<std::ptrdiff_t, int> steps;
+  for (size_t i = 1; i < blocks.size(); ++i) ++steps[blocks[i] - blocks[i - 1]];
+  const auto most = std::ranges::max_element(steps, {}, &decltype(steps)::value_type::second);
+  return {most->second, most->first};
+}
+
 // Under the address sanitizer the plain heap holds a freed block back, so that a use after free
 // is caught rather than read as the next block's data.
-TEST(SmallHeapTest, BlocksOfOneSizeLieSideBySideAndAFreedOneIsTakenNextWhenPooled) {
-  void* first = SmallHeap::Take(1000);
-  void* second = SmallHeap::Take(1000);
-  void* third = SmallHeap::Take(1000);
+TEST(SmallHeapTest, BlocksOfOneSizeLieSideBySideAndFreedOnesAreTakenAgainWhenPooled) {
+  const auto takeTwenty = [] {
+    std::vector<std::byte*> blocks;
+    for (int i = 0; i < 20; ++i) blocks.push_back(static_cast<std::byte*>(SmallHeap::Take(1000)));
+    return blocks;
+  };
+  const std::vector<std::byte*> first = takeTwenty();
   if (SmallHeap::kIsPooled) {
-    EXPECT_EQ(static_cast<std::byte*>(second) - static_cast<std::byte*>(first), 1008);
-    EXPECT_EQ(static_cast<std::byte*>(third) - static_cast<std::byte*>(second), 1008);
+    const auto [following, step] = MostCommonStep(first);
+    EXPECT_GE(following, 18);
+    EXPECT_GE(step, 1000);
+    EXPECT_LE(step, static_cast<std::ptrdiff_t>(SmallHeap::kLargest));
   }
+  for (std::byte* block : first) SmallHeap::Give(block, 1000);
 
-  SmallHeap::Give(second, 1000);
-  void* next = SmallHeap::Take(995);
-  if (SmallHeap::kIsPooled) {
-    EXPECT_EQ(next, second);
-  } else {
-    EXPECT_NE(next, second);
+  // Taken and given back again and again, as a crowd of cars is, they come from the blocks freed.
+  std::set<std::byte*> seen(first.begin(), first.end());
+  for (int round = 0; round < 100; ++round) {
+    const std::vector<std::byte*> again = takeTwenty();
+    seen.insert(again.begin(), again.end());
+    for (std::byte* block : again) SmallHeap::Give(block, 1000);
   }
-  SmallHeap::Give(third, 1000);
-  SmallHeap::Give(next, 995);
-  SmallHeap::Give(first, 1000);
+  if (SmallHeap::kIsPooled) {
+    EXPECT_LE(seen.size(), 100u);
+  } else {
+    EXPECT_GT(seen.size(), 1000u);
+  }
 }
 
 struct alignas(64) Aligned : Object {
@@ -74,11 +95,11 @@ TEST(SmallHeapTest, ObjectsOfOneClassAreMadeSideBySideWithTheirAlignment) {
   for (int i = 0; i < 20; ++i) objects.push_back(std::make_unique<Aligned>());
   for (const auto& object : objects) EXPECT_TRUE(IsAligned(object.get(), 64));
   if (!SmallHeap::kIsPooled) return;
-  for (size_t i = 1; i < objects.size(); ++i) {
-    EXPECT_EQ(reinterpret_cast<std::byte*>(objects[i].get()) -
-                  reinterpret_cast<std::byte*>(objects[i - 1].get()),
-              static_cast<std::ptrdiff_t>(sizeof(Aligned)));
-  }
+  std::vector<std::byte*> blocks;
+  for (const auto& object : objects) blocks.push_back(reinterpret_cast<std::byte*>(object.get()));
+  const auto [following, step] = MostCommonStep(blocks);
+  EXPECT_GE(following, 18);
+  EXPECT_LT(step, 2 * static_cast<std::ptrdiff_t>(sizeof(Aligned)));
   while (!objects.empty()) objects.pop_back();
 }
 

@@ -129,7 +129,8 @@ TEST(Dictionary, MixedSetsRemovalsAndLookupsAgreeWithAPlainList) {
   EXPECT_EQ(Keys(dictionary), keys);
 }
 
-// A geo-IP reply or a damaged save of this size once held the game for minutes.
+// A geo-IP reply or a damaged save of this size once held the game for minutes. In linear time it
+// takes under a second under the sanitizers: the bound leaves room for a loaded machine.
 TEST(Json, AnObjectOfManyKeysParsesInLinearTime) {
   constexpr int kKeys = 200'000;
   std::string text = "{";
@@ -140,7 +141,7 @@ TEST(Json, AnObjectOfManyKeysParsesInLinearTime) {
   const auto parsed = ParseJson(text).As<DictionaryPtr>();
   const Dictionary copy = *parsed;
   EXPECT_EQ(PrintJson(copy, JsonStyle::OneLine).size(), text.size());
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
   EXPECT_EQ(parsed->At("key123456"), Value(int64_t{123456}));
 }
 

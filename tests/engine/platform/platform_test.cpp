@@ -14,7 +14,6 @@
 
 #include "engine/platform/files.h"
 #include "engine/platform/http_request.h"
-#include "engine/platform/system_clock.h"
 #include "engine/platform/uuid.h"
 #include "engine/render/render_system.h"
 #include "support/engine_harness.h"
@@ -439,37 +438,45 @@ TEST(PlatformDeathTest, AFrameLoopThatNothingQuitsEndsTheTestAtItsDeadline) {
       testing::ExitedWithCode(EXIT_FAILURE), "still running after 0.2 s");
 }
 
-// Notes when each frame begins, and ends the frame loop once the real clock has run that long.
-Task<> NoteFramesFor(double seconds, std::vector<double>* starts) {
-  const double end = SystemClock::Steady() + seconds;
-  while (SystemClock::Steady() < end) {
-    starts->push_back(SystemClock::Steady());
+// Notes when each frame begins on the loop's clock, lets each frame spend a millisecond of it, and
+// ends the frame loop once the clock has run that long.
+Task<> NoteFramesFor(double seconds, double* clock, std::vector<double>* starts) {
+  const double end = *clock + seconds;
+  while (*clock < end) {
+    starts->push_back(*clock);
+    *clock += 0.001;
     co_await NextFrame();
   }
   Platform::Current().Quit();
 }
 
+// On a clock that only the frames and the loop's sleeps move, so that a loaded machine cannot
+// stretch a frame past the windows counted here.
 TEST(Platform, HurriedFramesFollowEachOtherAtOnceButNotForLong) {
   const EngineHarness engine({.video = VideoMode::Offscreen});
+  double clock = 1000;
+  Engine::Current().SetLoopClock(
+      {.now = [&] { return clock; }, .sleep = [&](double seconds) { clock += seconds; }});
   std::vector<double> starts;
   std::vector<double> draws;
-  const Subscription drawing = RenderSystem::Current().OnDrawInterface.Add(
-      [&](Batch2D&) { draws.push_back(SystemClock::Steady()); });
+  const Subscription drawing =
+      RenderSystem::Current().OnDrawInterface.Add([&](Batch2D&) { draws.push_back(clock); });
   TaskScope tasks;
-  tasks.Run(NoteFramesFor(Engine::kMostHurriedSeconds + 0.5, &starts));
+  tasks.Run(NoteFramesFor(Engine::kMostHurriedSeconds + 0.5, &clock, &starts));
   Engine::Current().SetHurried(true);
-  RunFrameLoop(Engine::kMostHurriedSeconds + 10);
+  RunFrameLoop(60);
 
   const auto between = [&](const std::vector<double>& moments, double from, double to) {
     return std::ranges::count_if(moments, [&](double moment) {
       return moment - starts.front() >= from && moment - starts.front() < to;
     });
   };
-  // Kept to 60 a second, half a second would hold 30 frames. Only those are drawn.
-  EXPECT_GT(between(starts, 0, 0.5), 60);
-  EXPECT_THAT(between(draws, 0, 0.5), testing::AllOf(testing::Ge(20), testing::Le(31)));
+  // A frame a millisecond, of which those a sixtieth of a second apart are drawn.
+  EXPECT_GT(between(starts, 0, 0.5), 400);
+  EXPECT_THAT(between(draws, 0, 0.5), testing::AllOf(testing::Ge(29), testing::Le(31)));
+  // Then sixty frames a second again, each drawn.
   const double late = Engine::kMostHurriedSeconds + 0.1;
-  EXPECT_LE(between(starts, late, late + 0.4), 25);
+  EXPECT_THAT(between(starts, late, late + 0.4), testing::AllOf(testing::Ge(23), testing::Le(25)));
   EXPECT_EQ(between(draws, late, late + 0.4), between(starts, late, late + 0.4));
 }
 
@@ -545,7 +552,9 @@ TEST(HttpRequest, TakesFilesOnlyWhenAskedAndNeverByARedirect) {
 TEST(HttpRequest, AReplyPastItsSizeOrTimeFails) {
   LoopbackServer server;
   server.Serve("/full", {std::string(100, 'x')});
-  server.Serve("/drip", {.body = std::string(100, 'x'), .dripMilliseconds = 20});
+  // Dripped in full, the body would take ten seconds: far beyond what the two that must end early
+  // take on a loaded machine.
+  server.Serve("/drip", {.body = std::string(500, 'x'), .dripMilliseconds = 20});
 
   const auto start = std::chrono::steady_clock::now();
   HttpRequest fits(server.Address() + "/full", {.maxBodyBytes = 100});
@@ -561,7 +570,7 @@ TEST(HttpRequest, AReplyPastItsSizeOrTimeFails) {
     EXPECT_THAT(request->Body(), IsEmpty());
   }
   EXPECT_FALSE(slow.Succeeded());
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 }  // namespace

@@ -63,21 +63,10 @@ class VehicleMover {
   // A mover with nothing to do in frames is not called in them, as traffic runs to hundreds.
   virtual bool UsesFrames() const { return true; }
 
-  // What a step reads comes first, so that it shares a cache line with the object's header.
   VehicleVantorPresenter& _vehicle;
   // The view's, kept here since every step reads them.
   Ref<Node> _transform;
   Ref<RigidBody> _rigidbody;
-
- private:
-  bool _canMove = false;
-  vantor::Direction _direction = vantor::Direction::Forward;
-
- protected:
-  // A road car's, which its step reads. Here, as a derived class's fields lie past the base's.
-  float _pointDistance = 0;
-  float _vantorRotationSpeed = 0;
-
   std::vector<Ref<WheelVisual>> _forwardWheels;
   std::vector<Ref<WheelVisual>> _allWheels;
   bool _onGroundWheels = false;
@@ -85,6 +74,8 @@ class VehicleMover {
  private:
   void Deactivate();
 
+  vantor::Direction _direction = vantor::Direction::Forward;
+  bool _canMove = false;
   Subscription _update;
   Subscription _fixedUpdate;
 };

@@ -23,9 +23,10 @@ constexpr float kSameWay = 0.7f;
 VehicleMover_Vantor::VehicleMover_Vantor(VehicleVantorPresenter& vehicle, DataService& dataService,
                                          const Ref<IVehicleSpawner>& spawner,
                                          const PlayerService& playerService)
-    : VehicleMover(vehicle), _spawner(ThrowIfNull(spawner)), _playerService(playerService) {
-  // The view's, read once, as every step compares against it.
-  _pointDistance = vehicle.View()->DefaultPointDistance();
+    : VehicleMover(vehicle),
+      _spawner(ThrowIfNull(spawner)),
+      _playerService(playerService),
+      _pointDistance(vehicle.View()->DefaultPointDistance()) {
   _tasks.Run(Init(&dataService));
 }
 

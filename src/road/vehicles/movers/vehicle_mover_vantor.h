@@ -36,6 +36,9 @@ class VehicleMover_Vantor : public VehicleMover {
 
   Ref<IVehicleSpawner> _spawner;
   const PlayerService& _playerService;
+  // The view's, read once, as every step compares against it.
+  float _pointDistance;
+  float _vantorRotationSpeed = 0;
   TaskScope _tasks;
 };
 
