@@ -23,9 +23,11 @@ from hostile import TERMS_ACCEPTED, describe, read, wait_or_kill
 DISPLAY_SIZE = "540x960x24"
 HOLD = (270, 800)
 DRIVE_ON = (270, 685)
-# Driving on shows a rewarded ad, whose button to continue shows where "Drive on" was once it has
-# played.
-SECONDS_OF_AN_AD = 4.5
+# An ad's button to continue, once it has played for its three seconds.
+AD_CONTINUE = (270, 690)
+SECONDS_OF_AN_AD = 3.5
+# How long the player goes on clicking a button that has not answered, as on a slow machine.
+SECONDS_TO_ANSWER = 8
 # How often the player drives on where the game offers it, rather than trying again.
 DRIVES_ON = 0.8
 MENU_SHOWN = "03_gameplay_started"
@@ -91,6 +93,7 @@ class Game:
         self.log = home / "log"
         self.calls = home / "data" / "vantor" / "sdk-calls.jsonl"
         self.read_up_to = 0
+        self.backlog = []
         self.pid = None
 
     def play(self, chance, plays):
@@ -120,13 +123,19 @@ class Game:
                 if event.startswith("level_finish"):
                     self.pointer("mouseup", "1")
                     return None
+                # Ads come after a win too.
+                if event == "video_ads_started":
+                    self.pointer("mouseup", "1", "sleep", SECONDS_OF_AN_AD)
+                    self.click_until(AD_CONTINUE, "video_ads_watch")
+                    self.pointer("mousemove", *HOLD, "mousedown", "1")
                 if event == "revive open" and chance.random() < DRIVES_ON:
-                    self.pointer("mouseup", "1", "sleep", "1", "mousemove", *DRIVE_ON, "click", "1",
-                                 "sleep", SECONDS_OF_AN_AD, "click", "1", "sleep", "0.5",
-                                 "mousemove", *HOLD, "mousedown", "1")
+                    self.pointer("mouseup", "1")
+                    self.click_until(DRIVE_ON, "revive accept", "revive closed")
                     deadline = time.monotonic() + SECONDS_WITHOUT_PROGRESS
             if self.ended():
                 return f"ended by itself with status {describe(self.status)}"
+            if self.backlog:
+                continue
             # Holding, then letting go for a moment: braking, or picking a button that has shown.
             time.sleep(chance.uniform(0.5, 4))
             self.pointer("mouseup", "1", "sleep", round(chance.uniform(0.1, 0.6), 2),
@@ -143,17 +152,28 @@ class Game:
             time.sleep(0.1)
         return f"did not reach the menu within {SECONDS_TO_THE_MENU} s"
 
+    def click_until(self, place, *answers):
+        deadline = time.monotonic() + SECONDS_TO_ANSWER
+        while time.monotonic() < deadline:
+            self.pointer("mousemove", *place, "click", "1", "sleep", "0.5")
+            events = self.events()
+            # The events that answered are seen again by the level's loop.
+            self.backlog += events
+            if any(answer in events for answer in answers):
+                return
+
     def events(self):
         """The analytics events sent since the last look, as "name" or "pop_up_id result"."""
+        backlog, self.backlog = self.backlog, []
         try:
             with open(self.calls, "rb") as calls:
                 calls.seek(self.read_up_to)
                 lines = calls.read().split(b"\n")
         except OSError:
-            return []
+            return backlog
         # A line still being written is read the next time.
         self.read_up_to += sum(len(line) + 1 for line in lines[:-1])
-        return [event for line in lines[:-1] if (event := event_of(line))]
+        return backlog + [event for line in lines[:-1] if (event := event_of(line))]
 
     def pointer(self, *actions):
         subprocess.run(["xdotool", *map(str, actions)], env=self.environment, check=False,
