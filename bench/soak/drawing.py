@@ -125,11 +125,13 @@ class Game:
                     return None
                 # Ads come after a win too.
                 if event == "video_ads_started":
-                    self.pointer("mouseup", "1", "sleep", SECONDS_OF_AN_AD)
+                    self.pointer("mousemove", *AD_CONTINUE, "mouseup", "1", "sleep",
+                                 SECONDS_OF_AN_AD)
                     self.click_until(AD_CONTINUE, "video_ads_watch")
                     self.pointer("mousemove", *HOLD, "mousedown", "1")
                 if event == "revive open" and chance.random() < DRIVES_ON:
-                    self.pointer("mouseup", "1")
+                    # Off "Try again" first, where the finger may have come down.
+                    self.pointer("mousemove", *DRIVE_ON, "mouseup", "1")
                     self.click_until(DRIVE_ON, "revive accept", "revive closed")
                     deadline = time.monotonic() + SECONDS_WITHOUT_PROGRESS
             if self.ended():
@@ -137,9 +139,9 @@ class Game:
             if self.backlog:
                 continue
             # Holding, then letting go for a moment: braking, or picking a button that has shown.
-            time.sleep(chance.uniform(0.5, 4))
-            self.pointer("mouseup", "1", "sleep", round(chance.uniform(0.1, 0.6), 2),
-                         "mousedown", "1")
+            if self.hold(chance.uniform(0.5, 4)):
+                self.pointer("mouseup", "1", "sleep", round(chance.uniform(0.1, 0.6), 2),
+                             "mousedown", "1")
         return f"no level ended within {SECONDS_WITHOUT_PROGRESS} s"
 
     def reach_menu(self):
@@ -151,6 +153,16 @@ class Game:
                 return f"ended by itself with status {describe(self.status)}"
             time.sleep(0.1)
         return f"did not reach the menu within {SECONDS_TO_THE_MENU} s"
+
+    def hold(self, seconds):
+        """Whether the finger stayed down so long, with nothing sent meanwhile that asks for it."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            time.sleep(0.1)
+            self.backlog += self.events()
+            if self.backlog:
+                return False
+        return True
 
     def click_until(self, place, *answers):
         deadline = time.monotonic() + SECONDS_TO_ANSWER
