@@ -19,12 +19,14 @@ from collections import Counter
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
+from drawing import Drawing
 from hostile import Hostile
 
 KILLS, KILLS_IN_A_FOLDER = 200, 25
 SAVES, SAVES_IN_A_PROCESS = 10_000, 250
 FRAMES, FRAMES_IN_A_PROCESS = 500_000, 12_500
 LEVEL_CHANGES = 100
+LEVEL_PLAYS, LEVEL_PLAYS_IN_A_PROCESS = 400, 10
 DISK_VARIANTS = 4
 
 # Memory that is used again soon, and never handed back, halves the time spent on page faults.
@@ -94,6 +96,11 @@ class Soak:
         program = str(self.options.build.resolve() / "vantor")
         return Hostile(program, self.launch["env"], self.scratch, complain).jobs()
 
+    def drawing(self):
+        program = str(self.options.release.resolve() / "vantor")
+        drawing = Drawing(program, self.launch["env"], self.scratch, complain)
+        return drawing.jobs(self.shares(LEVEL_PLAYS, LEVEL_PLAYS_IN_A_PROCESS))
+
     def kill_in_one_folder(self, seed, count):
         chance = random.Random(seed)
         folder = Path(tempfile.mkdtemp(dir=self.scratch))
@@ -147,9 +154,10 @@ def saves_parse(folder):
 
 
 def main():
-    trials = ("hostile", "levels", "disks", "kills", "saves", "frames")
+    trials = ("hostile", "levels", "disks", "kills", "saves", "frames", "drawing")
     parser = argparse.ArgumentParser(prog="scripts/soak", description=__doc__)
     parser.add_argument("build", type=Path, help=argparse.SUPPRESS)
+    parser.add_argument("release", type=Path, help=argparse.SUPPRESS)
     parser.add_argument("--only", nargs="+", choices=trials, default=trials)
     parser.add_argument("--scale", type=float, default=1, help="multiplies every count")
     parser.add_argument("--seed", type=int, default=1)

@@ -104,15 +104,19 @@ void RenderSystem::Draw() {
     _passes->warmSamples = _quality.Samples();
     _passes->warmUp.emplace();
   }
-  // Loading keeps the frames busy enough, and the effects come later.
-  if (!IsWarm() && !Engine::Current().IsHurried()) WarmUpMore();
 
   _counts = {};
-  DrawScene();
-  // The renderer's threads may fill in the scene while the interface is collected.
-  glFlush();
+  // Each framebuffer's drawing reaches the renderer whole: the textures that the interface shows,
+  // then the picture, at the swap. A software renderer fills in what it was given in its threads
+  // while this one goes on, and Debian 12's (Mesa 22.3's llvmpipe) takes back a finished portion
+  // from here as it starts another, where it can free the portion's fence while the last of its
+  // threads still signals it: that damages the heap and ends the game. With the textures first, it
+  // never starts a portion while two that it was given may still be unfinished.
   CollectInterface();
   DrawIntoTextures();
+  // Loading keeps the frames busy enough, and the effects come later.
+  if (!IsWarm() && !Engine::Current().IsHurried()) WarmUpMore();
+  DrawScene();
   DrawInterface();
   _batch.Clear();
 }

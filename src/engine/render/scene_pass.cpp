@@ -13,11 +13,6 @@ namespace {
 
 using enum SceneProgram::Attribute;
 
-// A software renderer bins what it is given and rasterises it only when flushed. Handing it the
-// scene in portions of about this many triangles lets its threads fill in pixels while this thread
-// shades and bins the rest, instead of waiting for the whole frame.
-constexpr int kTrianglesToHandOver = 1500;
-
 Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
 
 void SetAmbient(Lighting& lighting, const AmbientLight& ambient) {
@@ -65,16 +60,12 @@ void ScenePass::Draw(const DrawList& list, const Environment& environment, const
   glDepthFunc(GL_LEQUAL);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-  int handedOver = counts.triangles;
   for (const DrawList::Call& call : list.Calls()) {
     const Shading shading = call.material->Shader()->Shading();
     GpuBuffer* texels = TexelsOf(call);
     UseMaterial(call, texels, list.View(), LightingFor(shading, list.View(), environment, sun),
                 counts);
     call.mesh ? DrawInstances(call, texels, counts) : DrawQuads(call, counts);
-    if (counts.triangles - handedOver < kTrianglesToHandOver) continue;
-    glFlush();
-    handedOver = counts.triangles;
   }
 
   // Clearing heeds the mask.
