@@ -18,9 +18,9 @@ void ReportLeast(const std::string& name, const Braking& braking,
                  const std::vector<ClearViewSurvey::Views>& levels) {
   for (int level = 0; level < std::ssize(levels); ++level) {
     for (const ClearView& view : {levels[level].driving, levels[level].standing}) {
-      fmt::print(stderr, "{} level {}: {:.2f} s at {:.0f} m{}{}\n", name, level + 1, view.seconds,
+      fmt::print(stderr, "{} level {}: {:.2f} s at {:.0f} m{}{}{}\n", name, level + 1, view.seconds,
                  view.distance, view.isCrossing ? ", crossing" : "",
-                 view.isFromStop ? ", standing" : "");
+                 view.isFromStop ? ", standing" : "", view.isRailway ? ", railway" : "");
     }
   }
   const LeastClearView least = Least(levels);
@@ -34,6 +34,11 @@ void ReportLeast(const std::string& name, const Braking& braking,
   Report((name + "_driving_s").c_str(), driving.view.seconds);
   Report((name + "_driving_level").c_str(), driving.level);
   Report((name + "_driving_m").c_str(), driving.view.distance);
+  // Of the arms of railways' barriers alone.
+  const LeastClearView railway = LeastRailway(levels);
+  Report((name + "_railway_s").c_str(), railway.view.seconds);
+  Report((name + "_railway_level").c_str(), railway.level);
+  Report((name + "_railway_m").c_str(), railway.view.distance);
   Report((name + "_speed").c_str(), braking.speed);
   Report((name + "_braking_m").c_str(), braking.distance);
 }

@@ -2,33 +2,103 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "data/cars/data_unit_vantor.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "road/camera/gameplay_camera.h"
+#include "road/level/level_vantor.h"
+#include "road/level/levels_service.h"
 #include "road/player/player_service.h"
+#include "road/spawners/spawn_vantor.h"
+#include "road/vehicles/vehicle_vantor_presenter.h"
 #include "support/app/game_harness.h"
+#include "support/road/road_survey.h"
 
 namespace vantor {
 namespace {
 
-// Past the interface and the banner, the road's own traffic and the very car that would meet the
-// player's at a crossing are in view for this long before the last moment to brake, on every level,
-// at the speed that the car has there. A person wants 1.5 s: these hold the levels where they are
-// until the crossings are mended.
-TEST(ClearView, EveryLevelShowsTheDangerAheadBeforeTheLastMomentToBrake) {
+// Of each level, with the starter and with the fastest car, how long the danger that the car drives
+// up to is in view today, past the interface and the banner, before the last moment to brake: the
+// very car that would meet the player's at a crossing or a merge, or the lowered arm of a railway's
+// barrier. A person wants 1.5 s; the picture shows too little of a side street, and the arm comes
+// down too late. These hold the levels where they are, so that no change shows a danger later.
+constexpr std::array<std::array<float, 2>, 30> kShownToday = {
+    {{6, 6},      {1, 1.95},   {0.5, 1.3},   {0.4, 0.7},   {0.75, 1.45}, {6, 6},
+     {0.4, 0.85}, {1.05, 1.8}, {0.6, 1.15},  {0.25, 0.55}, {1.35, 2.05}, {0.6, 1.35},
+     {0.4, 0.7},  {0.3, 0.85}, {0.5, 0.75},  {0.6, 1.1},   {0.2, 0.55},  {0.3, 0.95},
+     {0, 0.3},    {0, 0},      {0.35, 0.8},  {0.3, 0.55},  {0, 0.65},    {0.3, 0.6},
+     {0.2, 2.2},  {0, 0.35},   {0.15, 0.75}, {0.15, 0.5},  {0, 0.15},    {0, 0.35}}};
+
+TEST(ClearView, NoLevelShowsTheDangerAheadLaterThanToday) {
   GameHarness game;
   const Braking starter = MeasureBraking(game);
   EXPECT_GT(starter.acceleration, 0);
-  const LeastClearView starterView = LeastDriving(SurveyEveryLevel(game, starter));
-  EXPECT_GE(starterView.view.seconds, 0.75f)
-      << "level " << starterView.level << " at " << starterView.view.distance << " m";
+  const auto starterLevels = SurveyEveryLevel(game, starter);
 
   const auto fastestCar = FastestCar(game);
   fastestCar->SetMaxGrade();
   game.App().Player().UnitSelected(fastestCar);
   const Braking fastest = MeasureBraking(game);
   EXPECT_GT(fastest.speed, starter.speed);
-  const LeastClearView fastestView = LeastDriving(SurveyEveryLevel(game, fastest));
-  EXPECT_GE(fastestView.view.seconds, 1.35f)
-      << "level " << fastestView.level << " at " << fastestView.view.distance << " m";
+  const auto fastestLevels = SurveyEveryLevel(game, fastest);
+
+  ASSERT_EQ(starterLevels.size(), kShownToday.size());
+  for (size_t level = 0; level < kShownToday.size(); ++level) {
+    const ClearView& first = starterLevels[level].driving;
+    const ClearView& best = fastestLevels[level].driving;
+    EXPECT_GE(first.seconds, kShownToday[level][0] - 0.05f)
+        << "level " << level + 1 << ", the starter, at " << first.distance << " m";
+    EXPECT_GE(best.seconds, kShownToday[level][1] - 0.05f)
+        << "level " << level + 1 << ", the fastest car, at " << best.distance << " m";
+  }
+}
+
+// The survey times the vehicle that would meet the car at a crossing; driven through, car and
+// vehicle touch exactly when it says: a vehicle that clips the car's back as it leaves, or whose
+// front the car's nose brushes, counts. Levels 2 and 23 have a square junction and a slanted one.
+TEST(ClearView, TheVehicleThatWouldMeetTheCarIsTheOneThatTouchesItWhenBothDriveOn) {
+  constexpr Vec2 kCar = RoadSurvey::kCarSize;
+  constexpr float kSpeed = 15;
+  constexpr float kLaneSpeed = 9;
+  constexpr float kStep = 0.01f;
+  // Crossings are found to the metre.
+  constexpr float kSlack = 1.5f / kLaneSpeed;
+  GameHarness game;
+  for (const int level : {1, 22}) {
+    game.App().Levels().ForceToChangeLevel(level);
+    game.Engine().RunSeconds(2);
+    const LevelVantor& road = *game.App().Levels().Level();
+    const Footprint car = RoadSurvey::FootprintOf(*game.App().Player().Player()->View());
+    const ScreenSight sight(Camera::Main());
+    const ClearViewSurvey survey(sight, *Scene::Root().GetComponentInChildren<GameplayCamera>(), 1,
+                                 0, {kSpeed, 10, 10}, {car.halfLength, car.halfWidth});
+    Way& lane = *road.Spawners().front()->Way();
+    const Track roadLine(*road.PlayerWay());
+    const Track laneLine(lane);
+    const auto crossings = survey.FindCrossings(*road.PlayerWay(), lane, kCar);
+    ASSERT_FALSE(crossings.empty()) << "level " << level + 1;
+    const ClearViewSurvey::Crossing& crossing = crossings.front();
+    const float at = crossing.from - 20;
+    const auto [earliest, latest] = ClearViewSurvey::MeetingTimes(crossing, at, kSpeed, kLaneSpeed);
+
+    // Seconds until the vehicle reaches the middle of the crossing, and whether the two touch.
+    for (float arrival = -1; arrival < latest + 1; arrival += 0.05f) {
+      bool touches = false;
+      for (float t = 0; t < latest + 2 && !touches; t += kStep) {
+        const Footprint me = roadLine.At(at + kSpeed * t, car.halfLength, car.halfWidth);
+        const float along = crossing.middle - kLaneSpeed * (arrival - t);
+        touches = along >= 0 && me.Overlaps(laneLine.At(along, kCar.x, kCar.y));
+      }
+      const bool isMeeting = arrival >= earliest && arrival <= latest;
+      if (arrival > earliest - kSlack && arrival < earliest + kSlack) continue;
+      if (arrival > latest - kSlack && arrival < latest + kSlack) continue;
+      EXPECT_EQ(touches, isMeeting)
+          << "level " << level + 1 << ", the vehicle " << arrival << " s away, the survey's window "
+          << earliest << " to " << latest << " s";
+    }
+  }
 }
 
 }  // namespace

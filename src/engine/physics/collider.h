@@ -21,6 +21,8 @@ class Collider : public Component {
   ~Collider() override;
 
   bool IsTrigger() const { return _isTrigger; }
+  // Of its shape, in its node's own axes.
+  Vec3 Center() const { return _center; }
   int Layer() const;
   // The body that it belongs to or rides on, if any.
   Ref<RigidBody> Body() const;

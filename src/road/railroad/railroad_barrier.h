@@ -30,6 +30,7 @@ class RailroadBarrier : public Component, public ContactListener {
   const Ref<Node>& BarrierTransform() const { return _barrier; }
   const std::vector<Ref<RailroadBarrierDestroyable>>& Parts() const { return _parts; }
   const Ref<SignalLogic>& Light() const { return _light; }
+  const Ref<Collider>& Trigger() const { return _trigger; }
   void SetTriggerEnabled(bool isEnabled);
 
   // Start and stop relaying the parts' hits.

@@ -103,4 +103,8 @@ LeastClearView LeastDriving(const std::vector<ClearViewSurvey::Views>& levels) {
   return LeastOf(levels, [](const ClearViewSurvey::Views& views) { return views.driving; });
 }
 
+LeastClearView LeastRailway(const std::vector<ClearViewSurvey::Views>& levels) {
+  return LeastOf(levels, [](const ClearViewSurvey::Views& views) { return views.railway; });
+}
+
 }  // namespace vantor

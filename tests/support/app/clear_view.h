@@ -26,8 +26,9 @@ Braking MeasureBraking(GameHarness& game);
 // Loads each level in turn, lays out the interface as it is during a run, with the banner where the
 // level shows it, and surveys it for a car that brakes so. One view for each level, in order.
 std::vector<ClearViewSurvey::Views> SurveyEveryLevel(GameHarness& game, const Braking& braking);
-// Over every level: of both choices, and of driving on alone.
+// Over every level: of both choices, of driving on alone, and of railways alone.
 LeastClearView Least(const std::vector<ClearViewSurvey::Views>& levels);
 LeastClearView LeastDriving(const std::vector<ClearViewSurvey::Views>& levels);
+LeastClearView LeastRailway(const std::vector<ClearViewSurvey::Views>& levels);
 
 }  // namespace vantor

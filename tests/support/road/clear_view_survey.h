@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -11,6 +12,7 @@ namespace vantor {
 
 class GameplayCamera;
 class LevelVantor;
+class RailroadBarrier;
 class Way;
 
 // How a car that holds on to its top speed comes to a stop when the finger lets go, as measured,
@@ -37,6 +39,8 @@ struct ClearView {
   bool isCrossing = false;
   // Seen by a car that stands at the crossing, rather than one that comes up to it.
   bool isFromStop = false;
+  // The lowered arm of a railway's barrier, rather than a vehicle or the road.
+  bool isRailway = false;
 };
 
 // Works out, for every metre of a level's road that other vehicles run over and for each road that
@@ -58,6 +62,8 @@ class ClearViewSurvey {
     ClearView driving{kEnough};
     // Standing before a crossing, where it is still time to set off.
     ClearView standing{kEnough, 0, true, true};
+    // Of railways alone, which `driving` also counts.
+    ClearView railway{kEnough, 0, false, false, true};
 
     const ClearView& Least() const {
       return standing.seconds < driving.seconds ? standing : driving;
@@ -66,6 +72,24 @@ class ClearViewSurvey {
 
   // From the car's start on, to the end of its way.
   Views Survey(const LevelVantor& level, float start) const;
+
+  // One stretch of a road or railway that crosses the player's.
+  struct Crossing {
+    // Along the player's way, where a car there would first and last be in the way.
+    float from = 0;
+    float to = 0;
+    // Along the crossing way, of the middle of the crossing.
+    float middle = 0;
+    // Along the crossing way, how far from the middle a vehicle's middle still touches the car.
+    float reach = 0;
+  };
+
+  // Where a vehicle of that half size on the lane would be in the way of the car on the road.
+  std::vector<Crossing> FindCrossings(Way& road, Way& lane, Vec2 vehicle) const;
+  // Seconds from when the car's middle is at `at`, going on at `speed`, between which a vehicle
+  // that comes at `laneSpeed` reaches the middle of the crossing if it meets the car.
+  static std::pair<float, float> MeetingTimes(const Crossing& crossing, float at, float speed,
+                                              float laneSpeed);
 
  private:
   // A way as a track on the ground, with its height.
@@ -78,18 +102,15 @@ class ClearViewSurvey {
     std::vector<float> heights;
   };
 
-  // One stretch of a road that crosses the player's.
-  struct Crossing {
-    // Along the player's way, where a car there would first and last be in the way.
-    float from = 0;
-    float to = 0;
-    // Along the crossing way, of the middle of the crossing.
-    float middle = 0;
-  };
-
   // For each metre of the road, whether other vehicles run over it.
   std::vector<bool> WhereTrafficRuns(const LevelVantor& level, const Path& road) const;
-  std::vector<Crossing> FindCrossings(const Path& road, const Path& lane) const;
+  // Where a vehicle of that half size on the lane would be in the car's way.
+  std::vector<Crossing> FindCrossings(const Path& road, const Path& lane, Vec2 vehicle) const;
+  // Of a car that comes up to a railway crossing: from when the arm of its barrier is down and in
+  // view, until the last moment to stop short of it, for the car that the first train to lower the
+  // arm would hit.
+  ClearView TimeRailway(const LevelVantor& level, const RailroadBarrier& barrier, const Path& road,
+                        const PlayerRoad& marks, float start) const;
   // Metres a second really covered at that distance along the road, and the metres that the car
   // takes to stop from there.
   float SpeedAt(const PlayerRoad& marks, float distance) const;

@@ -17,10 +17,6 @@ namespace vantor {
 
 namespace {
 
-// Half the length and width of the largest of each.
-constexpr Vec2 kCarSize{2.7f, 1.05f};
-constexpr Vec2 kTrainSize{13, 1.35f};
-
 // A pursuer further behind than this is no reason to hurry.
 constexpr float kPursuitRange = 30;
 

@@ -15,6 +15,9 @@ class RoadSurvey : public Outlook {
  public:
   // The share of its set speed that a vehicle really covers, the rest being lost to damping.
   static constexpr float kTraction = 0.92f;
+  // Half the length and width of the largest road car and of the longest train.
+  static constexpr Vec2 kCarSize{2.7f, 1.05f};
+  static constexpr Vec2 kTrainSize{13, 1.35f};
 
   explicit RoadSurvey(const LevelVantor& level);
 
