@@ -1,6 +1,5 @@
 #include "data/actions/reference_action.h"
 
-
 namespace vantor {
 
 VANTOR_CONTENT_TYPE(ReferenceAction);

@@ -1,6 +1,5 @@
 #include "data/events/reference_game_event.h"
 
-
 namespace vantor {
 
 VANTOR_CONTENT_TYPE(ReferenceGameEvent);

@@ -1,6 +1,5 @@
 #include "data/loot/reference_loot_box_universal.h"
 
-
 namespace vantor {
 
 VANTOR_CONTENT_TYPE(ReferenceLootBoxUniversal);

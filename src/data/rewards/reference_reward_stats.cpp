@@ -1,6 +1,5 @@
 #include "data/rewards/reference_reward_stats.h"
 
-
 namespace vantor {
 
 namespace {

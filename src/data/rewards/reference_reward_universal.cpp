@@ -1,6 +1,5 @@
 #include "data/rewards/reference_reward_universal.h"
 
-
 namespace vantor {
 
 VANTOR_CONTENT_TYPE(ReferenceRewardUniversal);

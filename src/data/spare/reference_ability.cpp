@@ -1,6 +1,5 @@
 #include "data/spare/reference_ability.h"
 
-
 namespace vantor {
 
 VANTOR_CONTENT_TYPE(ReferenceAbility);

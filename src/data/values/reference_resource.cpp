@@ -1,6 +1,5 @@
 #include "data/values/reference_resource.h"
 
-
 namespace vantor {
 
 VANTOR_CONTENT_TYPE(ReferenceResource);

@@ -1,6 +1,5 @@
 #include "data/values/reference_values.h"
 
-
 namespace vantor {
 
 VANTOR_CONTENT_TYPE(ReferenceBool);
