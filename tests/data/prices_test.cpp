@@ -1,3 +1,4 @@
+#include "data/cars/reference_unit_vantor.h"
 #include "data/economy_fixture.h"
 #include "data/prices/cost.h"
 #include "data/prices/reference_price_ads.h"
@@ -146,41 +147,59 @@ TEST_F(Prices, ACooldownNeverLastsLongerThanItsLengthAndNeverBlocksWithoutARecor
 
 TEST_F(Prices, AListPaysInOrderUpToTheFirstFailureAndSkipsUnknownKinds) {
   const auto list = FromDictionary<ReferencePrices>(Saved(R"({"items": [
-    {"priceType": "price.resource", "resourceId": "resources.money", "amount": 60.0},
-    {"priceType": "reward.random"},
-    {"priceType": "price.resource", "resourceId": "resources.money", "amount": 60.0},
-    {"priceType": "reward.universal", "resourceId": "resources.money", "amount": 1.0}]})"));
+    {"$type": "ReferencePriceResource", "resource": {"referenceId": "resources.money"},
+     "amount": 60.0},
+    {"$type": "NoSuchPrice"},
+    {"$type": "ReferencePriceResource", "resource": {"referenceId": "resources.money"},
+     "amount": 60.0},
+    {"$type": "ReferenceRewardUniversal", "resource": {"referenceId": "resources.money"},
+     "amount": 1.0}]})"));
 
   EXPECT_EQ(list->ItemsPrice().size(), 3u);
   EXPECT_FALSE(list->Pay());
   EXPECT_EQ(Money().Value(), 40);
 }
 
-TEST_F(Prices, ClonesKeepTheirDictionaryFormAndShareNothing) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"ReferencePriceResource", R"("amount": 5, "category": "shop")"},
-      {"ReferencePriceAds", R"("placementId": "p", "requirement": {"seconds": 3})"},
-      {"ReferenceRewardUniversal", R"("amount": 2, "rewardType": "Multiplication")"},
-      {"ReferenceRewardRandom", R"("probability": 0.3, "minAmount": 1, "count": 4)"},
-      {"ReferenceRewardCard", R"("amount": 3, "rewards": {"items": [{"count": 2}, {"count": 3}]})"},
+TEST_F(Prices, AClonePaysAndSaysWhatItsOriginalDoesAndSharesNothing) {
+  constexpr double kNotPaid = -1;
+  const struct {
+    std::string kind;
+    std::string fields;
+    double amount;
+    double moneyAfterPay;
+  } cases[] = {
+      {"ReferencePriceResource", R"("amount": 35, "round": -1, "textLeft": "buy")", 40, 60},
+      {"ReferencePriceAds", R"("amount": 35, "round": -1, "textLeft": "buy")", 40, kNotPaid},
+      {"ReferenceRewardEarning", R"("amount": 5, "textLeft": "buy")", 0, 100},
+      {"ReferenceRewardResource", R"("amount": 5, "textLeft": "buy")", 5, 105},
   };
-  for (const auto& [kind, fields] : cases) {
+  for (const auto& [kind, fields, amount, moneyAfterPay] : cases) {
     const auto price = InMoney(kind, fields);
     const auto clone = CastOrThrow<ReferencePrice>(price->Clone());
 
     EXPECT_EQ(clone->ToString(), kind);
-    EXPECT_EQ(PrintJson(clone->Serialize()), PrintJson(price->Serialize()));
+    EXPECT_EQ(clone->GetAmount(), amount) << kind;
+    EXPECT_EQ(clone->TextLeft(), "buy") << kind;
+    if (moneyAfterPay != kNotPaid) {
+      Money().Set(100);
+      clone->Pay();
+      EXPECT_EQ(Money().Value(), moneyAfterPay) << kind;
+    }
     clone->SetAmount(999);
     EXPECT_NE(price->Amount(), 999);
   }
 }
 
-TEST_F(Prices, TheCloneOfAResourcePriceCostsAndSaysTheSame) {
-  const auto clone =
-      InMoney("ReferencePriceResource", R"("amount": 35, "round": -1, "textLeft": "buy")")->Clone();
+TEST_F(Prices, ACarReadBackFromItsDictionaryFormKeepsItsAdsAndRarity) {
+  const auto car = Author<ReferenceUnitVantor>(R"({"id": "vehicles.van", "countAds": 2,
+      "maxRare": 3, "rare": 1, "grades": {"items": [{"cards": 0, "settings": {"Speed": 18}}]}})");
 
-  EXPECT_EQ(clone->GetAmount(), 40);
-  EXPECT_EQ(clone->TextLeft(), "buy");
+  const auto read = FromDictionary<ReferenceUnitVantor>(car->Serialize());
+
+  EXPECT_EQ(read->AdsCount(), 2);
+  EXPECT_EQ(read->MaxRare(), 3);
+  EXPECT_EQ(read->Rare(), 1);
+  EXPECT_EQ(read->GetGrade(0)->Id(), "vehicles.van.grades.0");
 }
 
 TEST_F(Prices, AStatsRewardIsAWeightedSumTimesAWeightedMultiplier) {

@@ -55,14 +55,14 @@ TEST_F(SpareKinds, APermanentBonusRisesByWholeGradesAndStopsAtTheLast) {
   EXPECT_FALSE(bonus.Buy());
 }
 
-TEST_F(SpareKinds, AMessageSurvivesCloningButItsTeamDoesNotSurviveJson) {
+TEST_F(SpareKinds, AMessageSurvivesItsDictionaryFormAlsoAsJson) {
   const auto messages =
       Read<ReferenceMessages>(R"({"items": [{"team": 1}, {"team": 2, "messages": ["hello"]}]})");
   const DictionaryPtr form = messages->GetMessagesByTeam(2).at(0)->Serialize();
-  EXPECT_EQ(FromDictionary<ReferenceMessage>(form)->GetMessageKey(), "hello");
-  EXPECT_EQ(FromDictionary<ReferenceMessage>(form)->Team(), 2);
-  EXPECT_EQ(
-      FromDictionary<ReferenceMessage>(ParseJson(PrintJson(form)).As<DictionaryPtr>())->Team(), 0);
+  for (const DictionaryPtr& read : {form, ParseJson(PrintJson(form)).As<DictionaryPtr>()}) {
+    EXPECT_EQ(FromDictionary<ReferenceMessage>(read)->GetMessageKey(), "hello");
+    EXPECT_EQ(FromDictionary<ReferenceMessage>(read)->Team(), 2);
+  }
 }
 
 TEST_F(SpareKinds, ReadingDerivesNamesAndIcons) {

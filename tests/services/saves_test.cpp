@@ -153,6 +153,30 @@ TEST_F(Saves, ProgressSurvivesARelaunchButPendingMoneyDoesNot) {
   for (const std::string& name : kSaves) EXPECT_FALSE(fs::exists(Aside(name))) << name;
 }
 
+TEST_F(Saves, APlayedSaveReadsAndWritesAgainByteForByte) {
+  game.Money().Set(5000);
+  const auto box = game.Data().LootBox();
+  const auto prize = box->GetRewards().at(box->Buy(PriceBase::Money));
+  prize->Pay();
+  const auto car = game.Data().GetData<DataUnitVantor>(prize->Resource());
+  game.Data().OnSelectUnit(car);
+  car->AddCards(car->NextGrade()->Cards());
+  ASSERT_TRUE(car->LevelUp());
+  ASSERT_TRUE(car->Colors()->Records().back()->Buy());
+  game.Data().Levels()->CompleteCurrentLevel();
+  const auto played = AllTexts();
+
+  game.Relaunch();
+  for (const ReferenceType kind :
+       {ReferenceType::Actions, ReferenceType::Resources, ReferenceType::Strings,
+        ReferenceType::Bools, ReferenceType::Longs, ReferenceType::Scenes, ReferenceType::Units,
+        ReferenceType::LootBoxes}) {
+    game.Files().SaveImmediate(*game.Data().GetDatas(kind));
+  }
+
+  EXPECT_EQ(AllTexts(), played);
+}
+
 TEST_F(Saves, ANegativeCountOfAdsReadsAsNone) {
   game.Quit();
   WriteTestFile(game.SavePath("units"), R"({"items": [

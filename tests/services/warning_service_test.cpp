@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <map>
 #include <string_view>
 
 #include "engine/canvas/graphics/sprite.h"
@@ -54,7 +55,35 @@ TEST_F(WarningServiceTest, WordsEachWarningAndLogsAMissingText) {
   EXPECT_THAT(
       shown, testing::ElementsAre("You need 250 coins|coin", "You need 3 cards|card",
                                   testing::EndsWith("!|crown"), testing::EndsWith("!|video"), "|"));
-  EXPECT_EQ(engine.Logged().Count("Invalid localization key inclination_no.such.key_1"), 1);
+  EXPECT_EQ(engine.Logged().Count("Invalid localization key no.such.key"), 1);
+}
+
+// A table written before counts had plural forms.
+struct PlainTexts : ILocalizationService {
+  bool TryLocalize(std::string_view key, std::string& value) const override {
+    const auto found = texts.find(std::string(key));
+    value = found == texts.end() ? "" : found->second;
+    return found != texts.end();
+  }
+  Language CurrentLanguage() const override { return Language::English; }
+
+  std::map<std::string, std::string> texts = {{"warning.low_money", "Short by {0} {1}"},
+                                              {"warning.low_cards", "Short by {0} {1}"},
+                                              {"warning.cards", "cards"},
+                                              {"coins", "coins"}};
+};
+
+TEST_F(WarningServiceTest, ACountWithoutPluralFormsTakesTheTextOfItsKey) {
+  const PlainTexts plain;
+  WarningService service(Content::Load<WarningConfig>("Configs/WarningConfig"), plain);
+  const auto watched = service.OnWarningRequested.Add(
+      [this](float, const auto& data) { shown.push_back(data->TranslatedMessage()); });
+
+  service.ShowLowMoneyWarning(30, "coins");
+  service.ShowLowCardsWarning(2);
+
+  EXPECT_THAT(shown, testing::ElementsAre("Short by 30 coins", "Short by 2 cards"));
+  EXPECT_THAT(engine.Logged().Errors(), testing::IsEmpty());
 }
 
 TEST_F(WarningServiceTest, ACountTakesThePluralFormOfItsLanguage) {

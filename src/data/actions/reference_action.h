@@ -10,8 +10,6 @@ namespace vantor {
 class ReferenceActionBase : public Reference {
  public:
   void Describe(Fields& fields) override;
-  DictionaryPtr Serialize() const override;
-  void Deserialize(const DictionaryPtr& dictionary) override;
 
   virtual std::shared_ptr<IPrice> Price() const { return _assignedPrice; }
   virtual void SetPrice(std::shared_ptr<IPrice> price) { _assignedPrice = std::move(price); }
@@ -26,8 +24,6 @@ class ReferenceActionBase : public Reference {
 class ReferenceAction : public ReferenceActionBase {
  public:
   void Describe(Fields& fields) override;
-  DictionaryPtr Serialize() const override;
-  void Deserialize(const DictionaryPtr& dictionary) override;
 
   std::shared_ptr<IPrice> Price() const override { return _price; }
 

@@ -1,11 +1,11 @@
 #include "data/cars/reference_color_vantor.h"
 
 #include "data/currencies.h"
-#include "data/stored.h"
 #include "engine/render/material.h"
-#include "foundations/extensions/rich_text.h"
 
 namespace vantor {
+
+VANTOR_CONTENT_TYPE(ReferenceColorVantor);
 
 ReferenceColorVantor::ReferenceColorVantor()
     : _price(std::make_shared<ReferencePriceResource>(ReferenceType::Resources, kMoneyId, 500)) {}
@@ -17,21 +17,6 @@ void ReferenceColorVantor::Describe(Fields& fields) {
   fields("material", _material);
   fields("price", _price);
   fields("uv", _uv);
-}
-
-DictionaryPtr ReferenceColorVantor::Serialize() const {
-  auto dictionary = ReferenceSelectableObject::Serialize();
-  dictionary->Set("color", ExtensionMethods::SerializeColor(_color));
-  dictionary->Set("material", _material);
-  dictionary->Set("price", SerializeOrNull(_price));
-  return dictionary;
-}
-
-void ReferenceColorVantor::Deserialize(const DictionaryPtr& dictionary) {
-  ReferenceSelectableObject::Deserialize(dictionary);
-  NameAfterId();
-  _color = ExtensionMethods::DeserializeColor(Stored::Nested(dictionary, "color"));
-  DeserializeInto(_price, Stored::Nested(dictionary, "price"));
 }
 
 }  // namespace vantor

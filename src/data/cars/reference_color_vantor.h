@@ -16,8 +16,6 @@ class ReferenceColorVantor : public ReferenceSelectableObject {
   ReferenceColorVantor();
 
   void Describe(Fields& fields) override;
-  DictionaryPtr Serialize() const override;
-  void Deserialize(const DictionaryPtr& dictionary) override;
 
   // As the garage's swatch shows it.
   vantor::Color Color() const { return _color; }

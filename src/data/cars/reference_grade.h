@@ -11,8 +11,6 @@ namespace vantor {
 class ReferenceGrade : public ReferenceTimeComplete {
  public:
   void Describe(Fields& fields) override;
-  DictionaryPtr Serialize() const override;
-  void Deserialize(const DictionaryPtr& dictionary) override;
 
   int64_t Level() const { return _level; }
   void SetLevel(int64_t level) { _level = level; }
@@ -37,8 +35,6 @@ class ReferenceGrade : public ReferenceTimeComplete {
 class ReferenceUnitGradeVantor : public ReferenceGrade {
  public:
   void Describe(Fields& fields) override;
-  DictionaryPtr Serialize() const override;
-  void Deserialize(const DictionaryPtr& dictionary) override;
 
   // What reaching this grade uses up.
   int64_t Cards() const { return _cards; }

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "data/currencies.h"
-#include "data/stored.h"
 #include "engine/render/mesh.h"
 
 namespace vantor {
+
+VANTOR_CONTENT_TYPE(ReferenceUnitVantor);
+VANTOR_CONTENT_TYPE(ReferenceUnitsVantor);
 
 void ReferenceUnitVantor::Describe(Fields& fields) {
   ReferenceSelectableObject::Describe(fields);
@@ -25,36 +27,6 @@ void ReferenceUnitVantor::AfterLoad() {
   if (GradeCount() == 0) throw ContentError("The car \"" + Id() + "\" has no grades");
   if (!_colors) _colors = std::make_shared<ReferenceColorsVantor>();
   if (_price && _price->ResourceId().empty()) _price->SetResourceId(kMoneyId);
-
-  NameAfterId();
-  PrepareGrades();
-  PrepareColors();
-}
-
-DictionaryPtr ReferenceUnitVantor::Serialize() const {
-  auto dictionary = ReferenceSelectableObject::Serialize();
-  dictionary->Set("rare", _rare);
-  dictionary->Set("enum_page", "Vexo.VANTOR.PageUnlock");
-  dictionary->Set("page", Stored::NumberOf(_page));
-  dictionary->Set("price", SerializeOrNull(_price));
-  dictionary->Set("grades", SerializeOrNull(_grades));
-  dictionary->Set("colors", SerializeOrNull(_colors));
-  dictionary->Set("mesh", _mesh);
-  dictionary->Set("engine", _engine.Serialize());
-  dictionary->Set("cards", _cards);
-  return dictionary;
-}
-
-void ReferenceUnitVantor::Deserialize(const DictionaryPtr& dictionary) {
-  ReferenceSelectableObject::Deserialize(dictionary);
-  _rare = Stored::Whole(dictionary, "rare");
-  _page = Stored::Member<PageUnlock>(dictionary, "page");
-  _price = FromDictionary<ReferencePriceResource>(Stored::Nested(dictionary, "price"));
-  _grades = FromDictionary<ReferenceUnitGradesVantor>(Stored::Nested(dictionary, "grades"));
-  _grades->SetType(ReferenceType::Grades);
-  _mesh = ExtensionsBase::Extract<std::shared_ptr<Mesh>>(dictionary, "mesh");
-  _colors = FromDictionary<ReferenceColorsVantor>(Stored::Nested(dictionary, "colors"));
-  _engine = SoundGetter(Stored::Nested(dictionary, "engine"));
 
   NameAfterId();
   PrepareGrades();

@@ -21,8 +21,6 @@ class ReferenceUnitVantor : public ReferenceSelectableObject {
  public:
   void Describe(Fields& fields) override;
   void AfterLoad() override;
-  DictionaryPtr Serialize() const override;
-  void Deserialize(const DictionaryPtr& dictionary) override;
 
   PageUnlock Page() const { return _page; }
   int64_t AdsCount() const { return _countAds; }

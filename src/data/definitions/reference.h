@@ -14,8 +14,6 @@ class Sprite;
 class ReferenceIcon : public ReferenceBase {
  public:
   void Describe(Fields& fields) override;
-  DictionaryPtr Serialize() const override;
-  void Deserialize(const DictionaryPtr& dictionary) override;
 
   // A sprite's resource path.
   virtual std::string Icon() const { return _icon; }
@@ -34,8 +32,6 @@ class ReferenceIcon : public ReferenceBase {
 class ReferenceName : public ReferenceIcon {
  public:
   void Describe(Fields& fields) override;
-  DictionaryPtr Serialize() const override;
-  void Deserialize(const DictionaryPtr& dictionary) override;
 
   // A translation key.
   virtual std::string Name() const { return _name; }
@@ -54,8 +50,6 @@ class ReferenceName : public ReferenceIcon {
 class Reference : public ReferenceName {
  public:
   void Describe(Fields& fields) override;
-  DictionaryPtr Serialize() const override;
-  void Deserialize(const DictionaryPtr& dictionary) override;
 
   // Authored as "prefab".
   const std::string& TemplatePath() const { return _prefab; }

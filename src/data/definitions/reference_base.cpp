@@ -2,7 +2,6 @@
 
 #include "data/definitions/resource_names.h"
 #include "data/records/data.h"
-#include "data/stored.h"
 #include "engine/content/content.h"
 
 namespace vantor {
@@ -22,16 +21,13 @@ void ReferenceBase::Describe(Fields& fields) {
 }
 
 DictionaryPtr ReferenceBase::Serialize() const {
-  return MakeDictionary(
-      {{"id", _id}, {"order", _order}, {"type", Stored::NumberOf(Type())}, {"draw", _draw}});
+  return Fields::Store<Authored>(*this, TypeName(typeid(*this)));
 }
 
 void ReferenceBase::Deserialize(const DictionaryPtr& dictionary) {
   if (!dictionary) return;
-  _id = Stored::Text(dictionary, "id");
-  _order = Stored::Whole(dictionary, "order");
-  _type = Stored::Member<ReferenceType>(dictionary, "type");
-  _draw = Stored::Flag(dictionary, "draw");
+  const Value form(dictionary);
+  Fields::Read<Authored>(Source(form, "the dictionary form of " + TypeName(typeid(*this))), *this);
 }
 
 std::string ReferenceBase::GetString(const NameParts& strings) const {

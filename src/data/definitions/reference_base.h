@@ -7,6 +7,7 @@
 
 #include "data/links.h"
 #include "engine/content/authored.h"
+#include "engine/content/fields.h"
 #include "engine/core/value.h"
 
 namespace vantor {
@@ -26,8 +27,8 @@ class IReference {
   // Whether lists show it.
   virtual bool Draw() const = 0;
 
-  // The dictionary form serves cloning. It leaves out many authored fields, and reading it sets a
-  // field whose key is absent to zero, so tables are loaded through Describe instead.
+  // The dictionary form: the fields that Describe lists, as content would write them, under a
+  // "$type" that names the class. Reading it is loading; a key that is absent keeps its field.
   virtual DictionaryPtr Serialize() const = 0;
   virtual void Deserialize(const DictionaryPtr& dictionary) = 0;
 };
@@ -74,17 +75,35 @@ std::shared_ptr<T> FromDictionary(const DictionaryPtr& dictionary) {
   return result;
 }
 
-// Reads a nested definition in place, creating it first when it is missing.
+// A definition of the class that the dictionary form names, or else a T; null when the named
+// class is not a T.
 template <class T>
-void DeserializeInto(std::shared_ptr<T>& nested, const DictionaryPtr& dictionary) {
-  if (!nested) nested = std::make_shared<T>();
-  nested->Deserialize(dictionary);
+std::shared_ptr<T> FromNamedDictionary(const DictionaryPtr& dictionary) {
+  std::shared_ptr<T> result;
+  if (dictionary && dictionary->Contains("$type")) {
+    std::shared_ptr<Authored> named = ContentTypes::Create(dictionary->At("$type").ToString());
+    result = std::dynamic_pointer_cast<T>(named);
+  } else if constexpr (!std::is_abstract_v<T>) {
+    result = std::make_shared<T>();
+  }
+  if (result) result->Deserialize(dictionary);
+  return result;
 }
 
-// Null for a nested definition that is missing.
+// Null for a nested object that is missing.
 template <class T>
 DictionaryPtr SerializeOrNull(const std::shared_ptr<T>& nested) {
   return nested ? nested->Serialize() : nullptr;
+}
+
+// A definition of the same class read from the original's dictionary form, so that it has every
+// field that Describe lists and shares only what content shares, assets loaded by path.
+template <class T>
+std::shared_ptr<T> CloneOf(const T& original) {
+  std::shared_ptr<T> clone = std::dynamic_pointer_cast<T>(
+      std::shared_ptr<Authored>(CreateSameType(dynamic_cast<const Authored&>(original))));
+  clone->Deserialize(original.Serialize());
+  return clone;
 }
 
 }  // namespace vantor

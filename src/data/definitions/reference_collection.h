@@ -95,11 +95,7 @@ class FixedReferenceList : public ReferenceCollection {
   ReferenceItems Items() const override { return {_items.begin(), _items.end()}; }
 
   std::shared_ptr<IReference> CreateItem(const DictionaryPtr& dictionary) const override {
-    if constexpr (std::is_abstract_v<Item>) {
-      return nullptr;
-    } else {
-      return FromDictionary<Item>(dictionary);
-    }
+    return FromNamedDictionary<Item>(dictionary);
   }
 
  private:

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "engine/core/value.h"
-
 namespace vantor {
 
 class Fields;
@@ -13,11 +11,8 @@ class ParameterValue {
  public:
   ParameterValue() = default;
   ParameterValue(std::string key, double value) : _key(std::move(key)), _value(value) {}
-  explicit ParameterValue(const DictionaryPtr& dictionary) { Deserialize(dictionary); }
 
   void Describe(Fields& fields);
-  DictionaryPtr Serialize() const;
-  void Deserialize(const DictionaryPtr& dictionary);
 
   const std::string& Key() const { return _key; }
   double Value() const { return _value; }

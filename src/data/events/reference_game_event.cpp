@@ -1,8 +1,8 @@
 #include "data/events/reference_game_event.h"
 
-#include "data/stored.h"
-
 namespace vantor {
+
+VANTOR_CONTENT_TYPE(ReferenceGameEvent);
 
 void ReferenceGameEvent::Describe(Fields& fields) {
   ReferenceSelectableObject::Describe(fields);
@@ -10,23 +10,6 @@ void ReferenceGameEvent::Describe(Fields& fields) {
   fields("iconCaptionKey", _iconCaptionKey);
   fields("descriptionKey", _descriptionKey);
   fields("settings", _settings);
-}
-
-DictionaryPtr ReferenceGameEvent::Serialize() const {
-  auto dictionary = ReferenceSelectableObject::Serialize();
-  dictionary->Set("weight", _weight);
-  dictionary->Set("iconCaptionKey", _iconCaptionKey);
-  dictionary->Set("descriptionKey", _descriptionKey);
-  dictionary->Set("settings", SerializeOrNull(_settings));
-  return dictionary;
-}
-
-void ReferenceGameEvent::Deserialize(const DictionaryPtr& dictionary) {
-  ReferenceSelectableObject::Deserialize(dictionary);
-  _weight = Stored::Real(dictionary, "weight");
-  _iconCaptionKey = Stored::Text(dictionary, "iconCaptionKey");
-  _descriptionKey = Stored::Text(dictionary, "descriptionKey");
-  _settings = FromDictionary<vantor::Settings>(Stored::Nested(dictionary, "settings"));
 }
 
 void ReferenceGameEvents::Describe(Fields& fields) {

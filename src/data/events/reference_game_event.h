@@ -9,8 +9,6 @@ namespace vantor {
 class ReferenceGameEvent : public ReferenceSelectableObject {
  public:
   void Describe(Fields& fields) override;
-  DictionaryPtr Serialize() const override;
-  void Deserialize(const DictionaryPtr& dictionary) override;
 
   const std::string& DescriptionKey() const { return _descriptionKey; }
   const std::string& IconCaptionKey() const { return _iconCaptionKey; }

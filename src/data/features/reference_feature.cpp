@@ -2,6 +2,9 @@
 
 namespace vantor {
 
+VANTOR_CONTENT_TYPE(ReferenceFeature);
+VANTOR_CONTENT_TYPE(ReferenceFeatureLong);
+
 void ReferenceFeatureLong::Describe(Fields& fields) {
   ReferenceFeature::Describe(fields);
   fields("dataLong", _dataLong);

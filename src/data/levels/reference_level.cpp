@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "data/currencies.h"
-#include "data/stored.h"
 #include "engine/render/texture.h"
 
 namespace vantor {
+
+VANTOR_CONTENT_TYPE(ReferenceLevel);
+VANTOR_CONTENT_TYPE(ReferenceLevels);
 
 void ReferenceLevel::Describe(Fields& fields) {
   Reference::Describe(fields);
@@ -21,28 +23,6 @@ void ReferenceLevel::Describe(Fields& fields) {
   fields("equatorColor", _equatorColor);
   fields("groundColor", _groundColor);
   fields("sunRotation", _sunRotation);
-}
-
-DictionaryPtr ReferenceLevel::Serialize() const {
-  auto dictionary = Reference::Serialize();
-  dictionary->Set("time", _time);
-  dictionary->Set("moves", _moves);
-  dictionary->Set("difficult", _difficult);
-  dictionary->Set("reward", SerializeOrNull(_reward));
-  return dictionary;
-}
-
-void ReferenceLevel::Deserialize(const DictionaryPtr& dictionary) {
-  Reference::Deserialize(dictionary);
-  _time = Stored::Whole(dictionary, "time");
-  _moves = Stored::Whole(dictionary, "moves");
-  _difficult = Stored::Whole(dictionary, "difficult");
-
-  DeserializeInto(_reward, Stored::Nested(dictionary, "reward"));
-  _reward->SetAmount(StandardReward());
-  _reward->SetResourceType(ReferenceType::Resources);
-  _reward->SetResourceId(kMoneyId);
-  FillFromOrder();
 }
 
 void ReferenceLevel::FillFromOrder() {

@@ -13,8 +13,6 @@ class Texture;
 class ReferenceLevel : public Reference {
  public:
   void Describe(Fields& fields) override;
-  DictionaryPtr Serialize() const override;
-  void Deserialize(const DictionaryPtr& dictionary) override;
 
   // Fills in the template path and the reward, where absent, from the level's order.
   void FillFromOrder();

@@ -2,6 +2,8 @@
 
 namespace vantor {
 
+VANTOR_CONTENT_TYPE(ReferenceLootBox);
+
 void ReferenceLootBox::Describe(Fields& fields) {
   Reference::Describe(fields);
   fields("price", _price);

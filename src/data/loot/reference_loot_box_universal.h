@@ -9,8 +9,6 @@ namespace vantor {
 class ReferenceLootBoxUniversal : public ReferenceTimeComplete {
  public:
   void Describe(Fields& fields) override;
-  DictionaryPtr Serialize() const override;
-  void Deserialize(const DictionaryPtr& dictionary) override;
 
   double Cost() const { return _cost; }
   const std::shared_ptr<ReferenceRewardsRandom>& Rewards() const { return _rewards; }

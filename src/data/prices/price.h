@@ -53,7 +53,7 @@ class IPrice {
 
   // The plain rewards that it amounts to.
   virtual PriceList GetRewardItems(const PayCallback& callback = {}, int64_t count = 1) const = 0;
-  // Copies only what the dictionary form holds.
+  // A price of the same class with every listed field copied.
   virtual std::shared_ptr<IPrice> Clone() const = 0;
 };
 

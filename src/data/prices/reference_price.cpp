@@ -4,7 +4,6 @@
 #include "data/records/data.h"
 #include "data/rewards/reference_reward_universal.h"
 #include "data/spare/permanent_bonus.h"
-#include "data/stored.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "foundations/extensions/number_text.h"
@@ -45,26 +44,6 @@ void ReferencePrice::Describe(Fields& fields) {
 }
 
 void ReferencePrice::AfterLoad() { SetResourceType(ResourceType()); }
-
-DictionaryPtr ReferencePrice::Serialize() const {
-  auto dictionary = ReferenceName::Serialize();
-  dictionary->Set("resourceType", Stored::NumberOf(ResourceType()));
-  dictionary->Set("resourceId", ResourceId());
-  dictionary->Set("amount", _amount);
-  dictionary->Set("priceType", PriceType());
-  dictionary->Set("category", _category);
-  dictionary->Set("discountId", _discountId);
-  return dictionary;
-}
-
-void ReferencePrice::Deserialize(const DictionaryPtr& dictionary) {
-  ReferenceName::Deserialize(dictionary);
-  SetResourceType(Stored::Member<ReferenceType>(dictionary, "resourceType"));
-  SetResourceId(Stored::Text(dictionary, "resourceId"));
-  _amount = Stored::Real(dictionary, "amount");
-  _category = Stored::Text(dictionary, "category");
-  _discountId = Stored::Text(dictionary, "discountId");
-}
 
 double ReferencePrice::GetAmount(int64_t) const { return Rounded(_amount); }
 
@@ -153,10 +132,6 @@ double ReferencePrice::HeldAmount() const {
   return record && record->Reference() ? record->AmountValue() : 0;
 }
 
-void ReferencePrice::CopyRoundingAndTexts(const ReferencePrice& source) {
-  _round = source._round;
-  _textLeft = source._textLeft;
-  _textRight = source._textRight;
-}
+std::shared_ptr<IPrice> ReferencePrice::Clone() const { return CloneOf(*this); }
 
 }  // namespace vantor

@@ -23,13 +23,9 @@ class ReferencePrice : public ReferenceName, public IPrice {
 
   void Describe(Fields& fields) override;
   void AfterLoad() override;
-  DictionaryPtr Serialize() const override;
-  void Deserialize(const DictionaryPtr& dictionary) override;
 
   const std::string& Id() const override { return ReferenceName::Id(); }
   ReferenceType Type() const override { return ReferenceType::Prices; }
-  // Picks the class when a list reads the dictionary form.
-  virtual std::string_view PriceType() const = 0;
   int32_t Level() const override { return _level; }
   const std::string& Category() const { return _category; }
   void SetCategory(std::string category) { _category = std::move(category); }
@@ -68,6 +64,7 @@ class ReferencePrice : public ReferenceName, public IPrice {
   bool Check(int64_t /*count*/ = 1) const override { return true; }
   bool Pay(const PayCallback& callback = {}, int64_t count = 1, bool validated = true) override;
   PriceList GetRewardItems(const PayCallback& callback = {}, int64_t count = 1) const override;
+  std::shared_ptr<IPrice> Clone() const override;
   virtual void Return() {}
 
  protected:
@@ -81,8 +78,6 @@ class ReferencePrice : public ReferenceName, public IPrice {
   double Rounded(double amount) const;
   // What the player has of the resource, pending amounts included; 0 without a record.
   double HeldAmount() const;
-  // For a clone, since the dictionary form holds neither.
-  void CopyRoundingAndTexts(const ReferencePrice& source);
 
  private:
   ReferenceGetter _resource{ReferenceType::Resources, ""};

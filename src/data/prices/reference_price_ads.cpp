@@ -1,6 +1,5 @@
 #include "data/prices/reference_price_ads.h"
 
-#include "data/stored.h"
 #include "engine/content/content.h"
 #include "foundations/localization/translate.h"
 
@@ -15,21 +14,6 @@ void ReferencePriceAds::Describe(Fields& fields) {
   fields("amountText", _amountText);
 }
 
-DictionaryPtr ReferencePriceAds::Serialize() const {
-  auto dictionary = ReferencePrice::Serialize();
-  dictionary->Set("requirement", _requirement.Serialize());
-  dictionary->Set("placementId", _placementId);
-  dictionary->Set("amountText", _amountText);
-  return dictionary;
-}
-
-void ReferencePriceAds::Deserialize(const DictionaryPtr& dictionary) {
-  ReferencePrice::Deserialize(dictionary);
-  _requirement.Deserialize(Stored::Nested(dictionary, "requirement"));
-  _placementId = Stored::Text(dictionary, "placementId");
-  _amountText = Stored::Text(dictionary, "amountText");
-}
-
 std::string ReferencePriceAds::GetAmountString() const {
   return ExtensionMethods::Translate(_amountText);
 }
@@ -42,10 +26,6 @@ bool ReferencePriceAds::Pay(const PayCallback& callback, int64_t count, bool val
   if (ReferencePrice::Pay(callback, count, validated)) return true;
   if (callback) callback(false);
   return false;
-}
-
-std::shared_ptr<IPrice> ReferencePriceAds::Clone() const {
-  return FromDictionary<ReferencePriceAds>(Serialize());
 }
 
 // The cooldown restarts whatever the ad's outcome.

@@ -11,12 +11,7 @@ class ReferencePriceAds : public ReferencePrice {
  public:
   using ReferencePrice::ReferencePrice;
 
-  static constexpr std::string_view kPriceType = "price.ads";
-  std::string_view PriceType() const override { return kPriceType; }
-
   void Describe(Fields& fields) override;
-  DictionaryPtr Serialize() const override;
-  void Deserialize(const DictionaryPtr& dictionary) override;
 
   const std::string& PlacementId() const { return _placementId; }
   void SetPlacementId(std::string id) { _placementId = std::move(id); }
@@ -28,7 +23,6 @@ class ReferencePriceAds : public ReferencePrice {
   // The callback runs exactly once: with false at once when no ad can be shown, or later with
   // whether it was watched.
   bool Pay(const PayCallback& callback = {}, int64_t count = 1, bool validated = true) override;
-  std::shared_ptr<IPrice> Clone() const override;
 
  protected:
   void Analitycs() const override {}

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "data/records/data.h"
-#include "data/stored.h"
 #include "engine/content/content.h"
 
 namespace vantor {
@@ -20,19 +19,6 @@ void ReferencePriceDependence::Describe(Fields& fields) {
   fields("dependenceReferenceId", _dependenceReferenceId);
 }
 
-DictionaryPtr ReferencePriceDependence::Serialize() const {
-  auto dictionary = ReferencePriceResource::Serialize();
-  dictionary->Set("dependenceReferenceType", Stored::NumberOf(_dependenceReferenceType));
-  dictionary->Set("dependenceReferenceId", _dependenceReferenceId);
-  return dictionary;
-}
-
-void ReferencePriceDependence::Deserialize(const DictionaryPtr& dictionary) {
-  ReferencePriceResource::Deserialize(dictionary);
-  _dependenceReferenceType = Stored::Member<ReferenceType>(dictionary, "dependenceReferenceType");
-  _dependenceReferenceId = Stored::Text(dictionary, "dependenceReferenceId");
-}
-
 int64_t ReferencePriceDependence::DependenceCount() const {
   return DataLinks::records->GetDependence(_dependenceReferenceType, _dependenceReferenceId);
 }
@@ -40,17 +26,6 @@ int64_t ReferencePriceDependence::DependenceCount() const {
 void ReferencePriceGeometryProgression::Describe(Fields& fields) {
   ReferencePriceDependence::Describe(fields);
   fields("q", _q);
-}
-
-DictionaryPtr ReferencePriceGeometryProgression::Serialize() const {
-  auto dictionary = ReferencePriceDependence::Serialize();
-  dictionary->Set("q", _q);
-  return dictionary;
-}
-
-void ReferencePriceGeometryProgression::Deserialize(const DictionaryPtr& dictionary) {
-  ReferencePriceDependence::Deserialize(dictionary);
-  _q = Stored::Real(dictionary, "q");
 }
 
 double ReferencePriceGeometryProgression::GetAmount(int64_t count) const {

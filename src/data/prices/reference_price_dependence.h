@@ -12,8 +12,6 @@ class ReferencePriceDependence : public ReferencePriceResource {
   using ReferencePriceResource::ReferencePriceResource;
 
   void Describe(Fields& fields) override;
-  DictionaryPtr Serialize() const override;
-  void Deserialize(const DictionaryPtr& dictionary) override;
 
   ReferenceType DependenceReferenceType() const { return _dependenceReferenceType; }
   void SetDependenceReferenceType(ReferenceType type) { _dependenceReferenceType = type; }
@@ -32,10 +30,7 @@ class ReferencePriceDependence : public ReferencePriceResource {
 class ReferencePriceGeometryProgression : public ReferencePriceDependence {
  public:
   void Describe(Fields& fields) override;
-  DictionaryPtr Serialize() const override;
-  void Deserialize(const DictionaryPtr& dictionary) override;
 
-  std::string_view PriceType() const override { return "price.resource.geometryProgression"; }
   double GetAmount(int64_t count = 1) const override;
   bool Check(int64_t count = 1) const override;
 

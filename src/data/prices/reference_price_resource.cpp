@@ -15,12 +15,6 @@ bool ReferencePriceResource::Check(int64_t) const {
   return record && record->CheckPay(*this, 1);
 }
 
-std::shared_ptr<IPrice> ReferencePriceResource::Clone() const {
-  auto clone = FromDictionary<ReferencePriceResource>(Serialize());
-  clone->CopyRoundingAndTexts(*this);
-  return clone;
-}
-
 double ReferencePriceCard::GetAmount(int64_t count) const {
   return std::max(HeldAmount(), ReferencePrice::GetAmount(count));
 }

@@ -9,11 +9,7 @@ class ReferencePriceResource : public ReferencePrice {
  public:
   using ReferencePrice::ReferencePrice;
 
-  static constexpr std::string_view kPriceType = "price.resource";
-  std::string_view PriceType() const override { return kPriceType; }
-
   bool Check(int64_t count = 1) const override;
-  std::shared_ptr<IPrice> Clone() const override;
 };
 
 // A price in cards: it takes all that are held, and shows as "have/need".

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/stored.h"
 #include "engine/content/content.h"
 
 namespace vantor {
@@ -15,21 +14,6 @@ void ReferencePriceTime::Describe(Fields& fields) {
   fields("minAmount", _minAmount);
   fields("maxAmount", _maxAmount);
   fields("requirementTime", _requirementTime);
-}
-
-DictionaryPtr ReferencePriceTime::Serialize() const {
-  auto dictionary = ReferencePriceResource::Serialize();
-  dictionary->Set("minAmount", _minAmount);
-  dictionary->Set("maxAmount", _maxAmount);
-  dictionary->Set("requirementTime", _requirementTime.Serialize());
-  return dictionary;
-}
-
-void ReferencePriceTime::Deserialize(const DictionaryPtr& dictionary) {
-  ReferencePriceResource::Deserialize(dictionary);
-  _minAmount = Stored::Real(dictionary, "minAmount");
-  _maxAmount = Stored::Real(dictionary, "maxAmount");
-  _requirementTime.Deserialize(Stored::Nested(dictionary, "requirementTime"));
 }
 
 double ReferencePriceTime::GetAmount(int64_t) const {

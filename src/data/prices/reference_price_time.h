@@ -9,8 +9,6 @@ namespace vantor {
 class ReferencePriceTime : public ReferencePriceResource {
  public:
   void Describe(Fields& fields) override;
-  DictionaryPtr Serialize() const override;
-  void Deserialize(const DictionaryPtr& dictionary) override;
 
   RequirementTimeResource& Requirement() { return _requirementTime; }
   const RequirementTimeResource& Requirement() const { return _requirementTime; }

@@ -30,7 +30,6 @@ class IRequirement {
 class Requirement : public ReferenceIcon, public IRequirement {
  public:
   void Describe(Fields& fields) override;
-  DictionaryPtr Serialize() const override;
 
   virtual std::string_view RequirementType() const = 0;
 

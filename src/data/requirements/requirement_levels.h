@@ -20,8 +20,6 @@ struct UnitCountCondition {
 class RequirementUnitLevel : public Requirement {
  public:
   void Describe(Fields& fields) override;
-  DictionaryPtr Serialize() const override;
-  void Deserialize(const DictionaryPtr& dictionary) override;
 
   std::string_view RequirementType() const override { return "requirement.unitLevel"; }
 
@@ -47,8 +45,6 @@ class RequirementUnitLevelEqual : public RequirementUnitLevel {
 class RequirementUserLevel : public Requirement {
  public:
   void Describe(Fields& fields) override;
-  DictionaryPtr Serialize() const override;
-  void Deserialize(const DictionaryPtr& dictionary) override;
 
   std::string_view RequirementType() const override { return "requirement.userLevel"; }
   std::string Text() const override;

@@ -1,6 +1,5 @@
 #include "data/requirements/requirement_time_resource.h"
 
-#include "data/stored.h"
 #include "data/values/data_resource.h"
 #include "engine/core/text.h"
 #include "foundations/extensions/date_time_extensions.h"
@@ -18,21 +17,6 @@ void RequirementTimeResource::Describe(Fields& fields) {
   fields("seconds", _seconds);
   fields("timeResource", _timeResource);
   fields("label", _label);
-}
-
-DictionaryPtr RequirementTimeResource::Serialize() const {
-  auto dictionary = Requirement::Serialize();
-  dictionary->Set("seconds", _seconds);
-  dictionary->Set("timeResource", _timeResource);
-  dictionary->Set("label", _label);
-  return dictionary;
-}
-
-void RequirementTimeResource::Deserialize(const DictionaryPtr& dictionary) {
-  Requirement::Deserialize(dictionary);
-  _seconds = Stored::Whole(dictionary, "seconds");
-  _timeResource = Stored::Text(dictionary, "timeResource");
-  _label = Stored::Text(dictionary, "label");
 }
 
 std::shared_ptr<DataResource> RequirementTimeResource::DataResource() const {

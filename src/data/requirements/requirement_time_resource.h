@@ -13,8 +13,6 @@ class DataResource;
 class RequirementTimeResource : public Requirement {
  public:
   void Describe(Fields& fields) override;
-  DictionaryPtr Serialize() const override;
-  void Deserialize(const DictionaryPtr& dictionary) override;
 
   std::string_view RequirementType() const override { return "requirement.timeResource"; }
 

@@ -4,6 +4,8 @@
 
 namespace vantor {
 
+VANTOR_CONTENT_TYPE(ReferenceRewardMessage);
+
 void ReferenceRewardMessage::Describe(Fields& fields) {
   ReferenceIcon::Describe(fields);
   fields("message", _message);

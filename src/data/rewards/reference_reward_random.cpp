@@ -1,7 +1,6 @@
 #include "data/rewards/reference_reward_random.h"
 
 #include "data/rewards/weighted_draw.h"
-#include "data/stored.h"
 #include "engine/core/text.h"
 
 namespace vantor {
@@ -17,23 +16,6 @@ void ReferenceRewardRandom::Describe(Fields& fields) {
   fields("count", _count);
 }
 
-DictionaryPtr ReferenceRewardRandom::Serialize() const {
-  auto dictionary = ReferenceRewardUniversal::Serialize();
-  dictionary->Set("probability", static_cast<double>(_probability));
-  dictionary->Set("minAmount", _minAmount);
-  dictionary->Set("maxAmount", _maxAmount);
-  dictionary->Set("count", _count);
-  return dictionary;
-}
-
-void ReferenceRewardRandom::Deserialize(const DictionaryPtr& dictionary) {
-  ReferenceRewardUniversal::Deserialize(dictionary);
-  _probability = static_cast<float>(Stored::Real(dictionary, "probability"));
-  _minAmount = Stored::Real(dictionary, "minAmount");
-  _maxAmount = Stored::Real(dictionary, "maxAmount");
-  _count = Stored::Whole(dictionary, "count");
-}
-
 double ReferenceRewardRandom::GetAmount(int64_t) const {
   return RoundEven(_minAmount + Random::Global().NextDouble() * (_maxAmount - _minAmount));
 }
@@ -41,10 +23,6 @@ double ReferenceRewardRandom::GetAmount(int64_t) const {
 std::string ReferenceRewardRandom::GetAmountString() const {
   if (_minAmount == _maxAmount) return RealToText(_maxAmount);
   return RealToText(_minAmount) + "-" + RealToText(_maxAmount);
-}
-
-std::shared_ptr<IPrice> ReferenceRewardRandom::Clone() const {
-  return FromDictionary<ReferenceRewardRandom>(Serialize());
 }
 
 void ReferenceRewardsRandom::Describe(Fields& fields) {
@@ -67,21 +45,6 @@ void ReferenceRewardCard::Describe(Fields& fields) {
   ReferencePrice::Describe(fields);
   fields("rewards", _rewards);
   fields("count", _count);
-}
-
-DictionaryPtr ReferenceRewardCard::Serialize() const {
-  auto dictionary = ReferencePrice::Serialize();
-  dictionary->Set("rewards", SerializeOrNull(_rewards));
-  return dictionary;
-}
-
-void ReferenceRewardCard::Deserialize(const DictionaryPtr& dictionary) {
-  ReferencePrice::Deserialize(dictionary);
-  _rewards = FromDictionary<ReferenceRewardsRandom>(Stored::Nested(dictionary, "rewards"));
-}
-
-std::shared_ptr<IPrice> ReferenceRewardCard::Clone() const {
-  return FromDictionary<ReferenceRewardCard>(Serialize());
 }
 
 }  // namespace vantor

@@ -10,8 +10,6 @@ class ReferenceRewardRandom : public ReferenceRewardUniversal {
   using ReferenceRewardUniversal::ReferenceRewardUniversal;
 
   void Describe(Fields& fields) override;
-  DictionaryPtr Serialize() const override;
-  void Deserialize(const DictionaryPtr& dictionary) override;
 
   // Its weight in the draw.
   float Probability() const { return _probability; }
@@ -22,10 +20,8 @@ class ReferenceRewardRandom : public ReferenceRewardUniversal {
   void SetMaxAmount(double amount) { _maxAmount = amount; }
   int64_t Count() const { return _count; }
 
-  std::string_view PriceType() const override { return "reward.random"; }
   double GetAmount(int64_t count = 1) const override;
   std::string GetAmountString() const override;
-  std::shared_ptr<IPrice> Clone() const override;
 
  private:
   float _probability = 1;
@@ -52,13 +48,8 @@ class ReferenceRewardsRandom : public ReferenceList<ReferenceRewardRandom, Refer
 class ReferenceRewardCard : public ReferencePrice {
  public:
   void Describe(Fields& fields) override;
-  DictionaryPtr Serialize() const override;
-  void Deserialize(const DictionaryPtr& dictionary) override;
 
   const std::shared_ptr<ReferenceRewardsRandom>& Rewards() const { return _rewards; }
-
-  std::string_view PriceType() const override { return "price.card"; }
-  std::shared_ptr<IPrice> Clone() const override;
 
  private:
   std::shared_ptr<ReferenceRewardsRandom> _rewards;

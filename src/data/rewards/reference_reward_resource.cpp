@@ -1,17 +1,12 @@
 #include "data/rewards/reference_reward_resource.h"
 
 #include "data/records/data_collection.h"
-#include "data/stored.h"
 #include "engine/content/content.h"
 
 namespace vantor {
 
 VANTOR_CONTENT_TYPE(ReferenceRewardResource);
 VANTOR_CONTENT_TYPE(ReferenceRewardEarning);
-
-std::shared_ptr<IPrice> ReferenceRewardResource::Clone() const {
-  return FromDictionary<ReferenceRewardResource>(Serialize());
-}
 
 void ReferenceRewardResource::Do(const PayCallback&, int64_t count, bool validated) {
   Grant(count, validated);
@@ -21,17 +16,6 @@ void ReferenceRewardEarning::Describe(Fields& fields) {
   ReferenceRewardResource::Describe(fields);
   fields("seconds", _seconds);
   fields("referenceType", _referenceType);
-}
-
-DictionaryPtr ReferenceRewardEarning::Serialize() const {
-  auto dictionary = ReferenceRewardResource::Serialize();
-  dictionary->Set("seconds", _seconds);
-  return dictionary;
-}
-
-void ReferenceRewardEarning::Deserialize(const DictionaryPtr& dictionary) {
-  ReferenceRewardResource::Deserialize(dictionary);
-  _seconds = Stored::Whole(dictionary, "seconds");
 }
 
 double ReferenceRewardEarning::GetAmount(int64_t) const {

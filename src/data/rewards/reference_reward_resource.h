@@ -9,11 +9,6 @@ class ReferenceRewardResource : public ReferencePrice {
  public:
   using ReferencePrice::ReferencePrice;
 
-  static constexpr std::string_view kPriceType = "reward.resource";
-  std::string_view PriceType() const override { return kPriceType; }
-
-  std::shared_ptr<IPrice> Clone() const override;
-
  protected:
   void Do(const PayCallback& callback, int64_t count, bool validated) override;
 };
@@ -22,8 +17,6 @@ class ReferenceRewardResource : public ReferencePrice {
 class ReferenceRewardEarning : public ReferenceRewardResource {
  public:
   void Describe(Fields& fields) override;
-  DictionaryPtr Serialize() const override;
-  void Deserialize(const DictionaryPtr& dictionary) override;
 
   int64_t Seconds() const { return _seconds; }
   vantor::ReferenceType ReferenceType() const { return _referenceType; }

@@ -1,23 +1,10 @@
 #include "data/rewards/reference_reward_stats.h"
 
-#include "data/stored.h"
-
 namespace vantor {
 
 namespace {
 
 using Parameters = std::vector<ParameterValue>;
-
-Value SerializeParameters(const Parameters& parameters) {
-  ValueList list;
-  for (const ParameterValue& parameter : parameters) list.emplace_back(parameter.Serialize());
-  return Value::List(std::move(list));
-}
-
-Parameters ReadParameters(const DictionaryPtr& dictionary, std::string_view key) {
-  const auto entries = Stored::NestedList(dictionary, key);
-  return Parameters(entries.begin(), entries.end());
-}
 
 double WeightedSum(const Parameters& parameters, const ReferenceRewardStats::Stats& stats) {
   double sum = 0;
@@ -39,21 +26,6 @@ void ReferenceRewardStats::Describe(Fields& fields) {
   fields("priceAds", _priceAds);
 }
 
-DictionaryPtr ReferenceRewardStats::Serialize() const {
-  auto dictionary = ReferenceRewardUniversal::Serialize();
-  dictionary->Set("priceAds", SerializeOrNull(_priceAds));
-  dictionary->Set("additiveParameters", SerializeParameters(_additiveParameters));
-  dictionary->Set("multiplyParameters", SerializeParameters(_multiplyParameters));
-  return dictionary;
-}
-
-void ReferenceRewardStats::Deserialize(const DictionaryPtr& dictionary) {
-  ReferenceRewardUniversal::Deserialize(dictionary);
-  _priceAds = FromDictionary<ReferencePriceAds>(Stored::Nested(dictionary, "priceAds"));
-  _additiveParameters = ReadParameters(dictionary, "additiveParameters");
-  _multiplyParameters = ReadParameters(dictionary, "multiplyParameters");
-}
-
 void ReferenceRewardStats::AddMultiplyParameter(ParameterValue parameter) {
   _multiplyParameters.push_back(std::move(parameter));
 }
@@ -65,7 +37,7 @@ double ReferenceRewardStats::GetAmount(int64_t) const {
 }
 
 std::shared_ptr<IPrice> ReferenceRewardStats::Clone() const {
-  auto clone = FromDictionary<ReferenceRewardStats>(Serialize());
+  auto clone = CastOrThrow<ReferenceRewardStats>(ReferenceRewardUniversal::Clone());
   clone->_stats = _stats;
   return clone;
 }

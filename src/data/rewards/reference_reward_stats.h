@@ -15,15 +15,12 @@ class ReferenceRewardStats : public ReferenceRewardUniversal {
   using Stats = std::map<std::string, double>;
 
   void Describe(Fields& fields) override;
-  DictionaryPtr Serialize() const override;
-  void Deserialize(const DictionaryPtr& dictionary) override;
 
   const std::shared_ptr<ReferencePriceAds>& PriceAds() const { return _priceAds; }
   void AddMultiplyParameter(ParameterValue parameter);
   // Without figures the amount is 0. Clones share them.
   void SetDictionary(std::shared_ptr<const Stats> stats) { _stats = std::move(stats); }
 
-  std::string_view PriceType() const override { return "reward.stats"; }
   double GetAmount(int64_t count = 1) const override;
   std::shared_ptr<IPrice> Clone() const override;
 

@@ -12,17 +12,11 @@ class ReferenceRewardUniversal : public ReferencePrice {
  public:
   using ReferencePrice::ReferencePrice;
 
-  static constexpr std::string_view kPriceType = "reward.universal";
-  std::string_view PriceType() const override { return kPriceType; }
-
   void Describe(Fields& fields) override;
-  DictionaryPtr Serialize() const override;
-  void Deserialize(const DictionaryPtr& dictionary) override;
 
   RRUType RewardType() const { return _rewardType; }
   // For a multiplication, the increase.
   double GetAmount(int64_t count = 1) const override;
-  std::shared_ptr<IPrice> Clone() const override;
 
  protected:
   void Do(const PayCallback& callback, int64_t count, bool validated) override;

@@ -8,8 +8,6 @@ namespace vantor {
 class ReferenceSelectableObject : public Reference {
  public:
   void Describe(Fields& fields) override;
-  DictionaryPtr Serialize() const override;
-  void Deserialize(const DictionaryPtr& dictionary) override;
 
   bool IsDefault() const { return _isDefault; }
   void SetIsDefault(bool isDefault) { _isDefault = isDefault; }

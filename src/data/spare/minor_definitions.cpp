@@ -1,19 +1,18 @@
 #include "data/spare/minor_definitions.h"
 
-#include "data/stored.h"
 #include "engine/core/text.h"
 
 namespace vantor {
 
+VANTOR_CONTENT_TYPE(ReferenceUpgrade);
+VANTOR_CONTENT_TYPE(CaseItemGenerationSettings);
+VANTOR_CONTENT_TYPE(ReferenceDepartment);
+VANTOR_CONTENT_TYPE(ReferenceWorker);
+VANTOR_CONTENT_TYPE(ReferenceRoom);
+
 void ReferenceUpgrade::Describe(Fields& fields) {
   Reference::Describe(fields);
   fields("settings", _settings);
-}
-
-DictionaryPtr ReferenceUpgrade::Serialize() const {
-  DictionaryPtr dictionary = Reference::Serialize();
-  dictionary->Set("settings", _settings ? _settings->Serialize() : vantor::Settings().Serialize());
-  return dictionary;
 }
 
 void CaseItemGenerationSettings::Describe(Fields& fields) {
@@ -22,17 +21,7 @@ void CaseItemGenerationSettings::Describe(Fields& fields) {
   fields("weight", _weight);
 }
 
-DictionaryPtr CaseItemGenerationSettings::Serialize() const {
-  DictionaryPtr dictionary = Reference::Serialize();
-  dictionary->Set("level", _level);
-  dictionary->Set("weight", _weight);
-  return dictionary;
-}
-
-void CaseItemGenerationSettings::Deserialize(const DictionaryPtr& dictionary) {
-  Reference::Deserialize(dictionary);
-  _level = Stored::Whole(dictionary, "level");
-  _weight = Stored::Whole(dictionary, "weight");
+void CaseItemGenerationSettings::AfterLoad() {
   SetId(Format("Unit {0} = {1}", _level, _weight));
   SetName(Id());
 }

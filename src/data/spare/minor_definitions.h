@@ -12,7 +12,6 @@ namespace vantor {
 class ReferenceUpgrade : public Reference {
  public:
   void Describe(Fields& fields) override;
-  DictionaryPtr Serialize() const override;
 
   const std::shared_ptr<vantor::Settings>& Settings() const { return _settings; }
 
@@ -26,8 +25,8 @@ class ReferenceUpgrades : public FixedReferenceList<ReferenceUpgrade> {};
 class CaseItemGenerationSettings : public Reference {
  public:
   void Describe(Fields& fields) override;
-  DictionaryPtr Serialize() const override;
-  void Deserialize(const DictionaryPtr& dictionary) override;
+  // Its id and name say what it generates.
+  void AfterLoad() override;
 
   int64_t Level() const { return _level; }
   int64_t Weight() const { return _weight; }

@@ -6,6 +6,8 @@
 
 namespace vantor {
 
+VANTOR_CONTENT_TYPE(ReferencePermanentBonus);
+
 void ReferencePermanentBonus::Describe(Fields& fields) {
   ReferenceBonus::Describe(fields);
   fields("place", _place);
@@ -14,20 +16,6 @@ void ReferencePermanentBonus::Describe(Fields& fields) {
 
 void ReferencePermanentBonus::AfterLoad() {
   ReferenceBonus::AfterLoad();
-  NameGrades();
-}
-
-DictionaryPtr ReferencePermanentBonus::Serialize() const {
-  DictionaryPtr dictionary = ReferenceBonus::Serialize();
-  dictionary->Set("place", Stored::NumberOf(_place));
-  dictionary->Set("grades", SerializeOrNull(_grades));
-  return dictionary;
-}
-
-void ReferencePermanentBonus::Deserialize(const DictionaryPtr& dictionary) {
-  ReferenceBonus::Deserialize(dictionary);
-  _place = Stored::Member<BonusPlace>(dictionary, "place");
-  DeserializeInto(_grades, Stored::Nested(dictionary, "grades"));
   NameGrades();
 }
 

@@ -16,8 +16,6 @@ class ReferencePermanentBonus : public ReferenceBonus {
  public:
   void Describe(Fields& fields) override;
   void AfterLoad() override;
-  DictionaryPtr Serialize() const override;
-  void Deserialize(const DictionaryPtr& dictionary) override;
 
   BonusPlace Place() const { return _place; }
   const std::shared_ptr<ReferenceBonusGrades>& Grades() const { return _grades; }

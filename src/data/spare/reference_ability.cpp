@@ -1,8 +1,13 @@
 #include "data/spare/reference_ability.h"
 
-#include "data/stored.h"
-
 namespace vantor {
+
+VANTOR_CONTENT_TYPE(ReferenceAbility);
+VANTOR_CONTENT_TYPE(ReferenceAbilityBinding);
+
+void ReferenceAbility::AfterLoad() {
+  if (Icon().empty()) SetIcon("UI/Icons/Abilities/" + Id() + ".icon");
+}
 
 void ReferenceAbility::Describe(Fields& fields) {
   ReferenceIcon::Describe(fields);
@@ -19,18 +24,6 @@ void ReferenceAbility::Describe(Fields& fields) {
   fields("isSpeedUpOverride", _isSpeedUpOverride);
   fields("effectId", _effectId);
   fields("soundOnStart", _soundOnStart);
-}
-
-DictionaryPtr ReferenceAbility::Serialize() const {
-  DictionaryPtr dictionary = ReferenceIcon::Serialize();
-  dictionary->Set("settings", SerializeOrNull(_settings));
-  return dictionary;
-}
-
-void ReferenceAbility::Deserialize(const DictionaryPtr& dictionary) {
-  ReferenceIcon::Deserialize(dictionary);
-  DeserializeInto(_settings, Stored::Nested(dictionary, "settings"));
-  if (Icon().empty()) SetIcon("UI/Icons/Abilities/" + Id() + ".icon");
 }
 
 bool ReferenceAbilities::TryGetReferenceAbility(std::string_view id,

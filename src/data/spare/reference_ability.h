@@ -13,8 +13,8 @@ namespace vantor {
 class ReferenceAbility : public ReferenceIcon {
  public:
   void Describe(Fields& fields) override;
-  DictionaryPtr Serialize() const override;
-  void Deserialize(const DictionaryPtr& dictionary) override;
+  // One without an icon of its own takes the one named after its id.
+  void AfterLoad() override;
 
   const std::shared_ptr<vantor::Settings>& Settings() const { return _settings; }
   const std::string& Logic() const { return _logic; }

@@ -1,10 +1,11 @@
 #include "data/spare/reference_message.h"
 
-#include "data/stored.h"
 #include "foundations/extensions/service_extensions.h"
 #include "foundations/extensions/typed_reads.h"
 
 namespace vantor {
+
+VANTOR_CONTENT_TYPE(ReferenceMessage);
 
 void ReferenceMessage::Describe(Fields& fields) {
   ReferenceIcon::Describe(fields);
@@ -16,31 +17,6 @@ void ReferenceMessage::Describe(Fields& fields) {
   fields("messages", _messages);
   fields("messageTypeOnClick", _messageTypeOnClick);
   fields("team", _team);
-}
-
-DictionaryPtr ReferenceMessage::Serialize() const {
-  DictionaryPtr dictionary = ReferenceIcon::Serialize();
-  dictionary->Set("hasButtonIcon", _hasButtonIcon);
-  dictionary->Set("hasMessageIcon", _hasMessageIcon);
-  dictionary->Set("hasButtonCaption", _hasButtonCaption);
-  dictionary->Set("hasMessageCaption", _hasMessageCaption);
-  dictionary->Set("hasButtonBG", _hasButtonBG);
-  dictionary->Set("messageTypeOnClick", Stored::NumberOf(_messageTypeOnClick));
-  dictionary->Set("team", _team);
-  dictionary->Set("messages", Value::Box(_messages));
-  return dictionary;
-}
-
-void ReferenceMessage::Deserialize(const DictionaryPtr& dictionary) {
-  ReferenceIcon::Deserialize(dictionary);
-  _hasButtonIcon = Stored::Flag(dictionary, "hasButtonIcon");
-  _hasMessageIcon = Stored::Flag(dictionary, "hasMessageIcon");
-  _hasButtonCaption = Stored::Flag(dictionary, "hasButtonCaption");
-  _hasMessageCaption = Stored::Flag(dictionary, "hasMessageCaption");
-  _hasButtonBG = Stored::Flag(dictionary, "hasButtonBG");
-  _messageTypeOnClick = Stored::Member<Message>(dictionary, "messageTypeOnClick");
-  _team = ExtensionsBase::Extract<int32_t>(dictionary, "team");
-  _messages = ExtensionsBase::Extract<std::vector<std::string>>(dictionary, "messages");
 }
 
 std::string ReferenceMessage::GetMessageKey() const {

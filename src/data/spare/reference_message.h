@@ -22,8 +22,6 @@ VANTOR_ENUM(Message, None, SetPage, BattleMessage, RequestPage, UnitInstantiated
 class ReferenceMessage : public ReferenceIcon {
  public:
   void Describe(Fields& fields) override;
-  DictionaryPtr Serialize() const override;
-  void Deserialize(const DictionaryPtr& dictionary) override;
 
   bool HasButtonIcon() const { return _hasButtonIcon; }
   bool HasMessageIcon() const { return _hasMessageIcon; }

@@ -8,6 +8,7 @@
 namespace vantor {
 
 VANTOR_CONTENT_TYPE(ReferenceTimeBonusClass);
+VANTOR_CONTENT_TYPE(ReferenceTimeBonus);
 
 void ReferenceTimeBonus::Describe(Fields& fields) {
   ReferenceBonus::Describe(fields);

@@ -1,28 +1,23 @@
 #include "data/stats/setting.h"
 
-#include "data/stored.h"
+#include "engine/content/content.h"
 #include "engine/core/text.h"
 #include "foundations/extensions/number_text.h"
 
 namespace vantor {
+
+VANTOR_CONTENT_TYPE(Setting);
+VANTOR_CONTENT_TYPE(ReferenceStat);
 
 Setting::Setting(vantor::SettingName name, std::shared_ptr<Clamper> value)
     : _value(std::move(value)) {
   SetSettingName(name);
 }
 
-DictionaryPtr Setting::Serialize() const {
-  auto dictionary = Reference::Serialize();
-  dictionary->Set("settingName", Stored::NumberOf(_settingName));
-  dictionary->Set("value", SerializeOrNull(_value));
-  return dictionary;
-}
-
-void Setting::Deserialize(const DictionaryPtr& dictionary) {
-  if (!dictionary) return;
-  Reference::Deserialize(dictionary);
-  SetSettingName(Stored::Member<vantor::SettingName>(dictionary, "settingName"));
-  _value = std::make_shared<Clamper>(Stored::Nested(dictionary, "value"));
+void Setting::Describe(Fields& fields) {
+  Reference::Describe(fields);
+  fields("settingName", _settingName);
+  fields("value", _value);
 }
 
 std::string Setting::Icon() const {

@@ -14,8 +14,7 @@ class Setting : public Reference {
   Setting() = default;
   Setting(vantor::SettingName name, std::shared_ptr<Clamper> value);
 
-  DictionaryPtr Serialize() const override;
-  void Deserialize(const DictionaryPtr& dictionary) override;
+  void Describe(Fields& fields) override;
 
   ReferenceType Type() const override { return ReferenceType::Settings; }
   vantor::SettingName SettingName() const { return _settingName; }

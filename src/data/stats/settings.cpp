@@ -37,6 +37,14 @@ void Settings::ReadContent(const Source& source) {
   AfterLoad();
 }
 
+Value Settings::StoreContent() const {
+  auto stored = std::make_shared<vantor::Dictionary>();
+  for (const auto& setting : List()) {
+    stored->Set(EnumName(setting->SettingName()), Fields::Store(Require(setting->Value())));
+  }
+  return stored;
+}
+
 std::map<SettingName, std::shared_ptr<Setting>> Settings::Dictionary() const {
   std::map<SettingName, std::shared_ptr<Setting>> byName;
   for (const auto& setting : List()) byName.emplace(setting->SettingName(), setting);

@@ -22,6 +22,8 @@ class Settings : public ReferenceList<Setting, ReferenceType::Settings> {
   explicit Settings(const ValueList& dictionaries);
 
   void ReadContent(const Source& source);
+  // The same form, for the dictionary form of what holds the block.
+  Value StoreContent() const;
 
   int32_t Count() const { return static_cast<int32_t>(List().size()); }
   // Of two settings with one name, the first is the one that is found.

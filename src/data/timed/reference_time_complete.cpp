@@ -3,16 +3,11 @@
 #include <algorithm>
 
 #include "data/currencies.h"
-#include "data/stored.h"
 #include "data/values/data_resource.h"
 
 namespace vantor {
 
-namespace {
-
-constexpr int64_t kSecondsInMinute = 60;
-
-}  // namespace
+VANTOR_CONTENT_TYPE(ReferenceTimeComplete);
 
 ReferenceTimeComplete::ReferenceTimeComplete()
     : _price(std::make_shared<ReferencePriceResource>()),
@@ -28,37 +23,6 @@ void ReferenceTimeComplete::Describe(Fields& fields) {
   fields("speedUpPercentage", _speedUpPercentage);
   fields("minSpeedUpTime", _minSpeedUpTime);
   fields("showOnReward", _showOnReward);
-}
-
-DictionaryPtr ReferenceTimeComplete::Serialize() const {
-  const ReferencePriceTime& priceTime = Require(_priceTime);
-  auto dictionary = Reference::Serialize();
-  dictionary->Set("priceTime", priceTime.Serialize());
-  dictionary->Set("speedUpCount", _speedUpCount);
-  dictionary->Set("speedUpPercentage", _speedUpPercentage);
-  dictionary->Set("minSpeedUpTime", _minSpeedUpTime);
-  dictionary->Set("minPrice", priceTime.MinAmount());
-  dictionary->Set("maxPrice", priceTime.MaxAmount());
-  dictionary->Set("time", priceTime.Seconds() / kSecondsInMinute);
-  dictionary->Set("price", SerializeOrNull(_price));
-  return dictionary;
-}
-
-void ReferenceTimeComplete::Deserialize(const DictionaryPtr& dictionary) {
-  Reference::Deserialize(dictionary);
-  _speedUpCount = Stored::Whole(dictionary, "speedUpCount");
-  _speedUpPercentage = Stored::Real(dictionary, "speedUpPercentage");
-  _minSpeedUpTime = Stored::Real(dictionary, "minSpeedUpTime");
-
-  DeserializeInto(_priceTime, Stored::Nested(dictionary, "priceTime"));
-  _priceTime->SetResourceId("resources.hard");
-  _priceTime->SetMinAmount(Stored::Real(dictionary, "minPrice"));
-  _priceTime->SetMaxAmount(Stored::Real(dictionary, "maxPrice"));
-  _priceTime->SetSeconds(Stored::Whole(dictionary, "time") * kSecondsInMinute);
-
-  DeserializeInto(_price, Stored::Nested(dictionary, "price"));
-  if (_price->ResourceId().empty()) _price->SetResourceId("resources.soft");
-  if (_price->Category().empty()) _price->SetCategory("shop_others");
 }
 
 double ReferenceTimeComplete::SpeedUpTime() const {

@@ -10,8 +10,6 @@ class ReferenceTimeComplete : public Reference {
   ReferenceTimeComplete();
 
   void Describe(Fields& fields) override;
-  DictionaryPtr Serialize() const override;
-  void Deserialize(const DictionaryPtr& dictionary) override;
 
   const std::shared_ptr<ReferencePriceResource>& Price() const { return _price; }
   const std::shared_ptr<ReferencePriceResource>& PriceKeys() const { return _priceKeys; }

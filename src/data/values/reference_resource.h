@@ -14,8 +14,6 @@ namespace vantor {
 class ReferenceResource : public Reference {
  public:
   void Describe(Fields& fields) override;
-  DictionaryPtr Serialize() const override;
-  void Deserialize(const DictionaryPtr& dictionary) override;
 
   double DefaultValue() const { return _defaultValue; }
   bool IsVisible() const { return _isVisible; }

@@ -12,8 +12,6 @@ namespace vantor {
 class ReferenceBool : public ReferenceBase {
  public:
   void Describe(Fields& fields) override;
-  DictionaryPtr Serialize() const override;
-  void Deserialize(const DictionaryPtr& dictionary) override;
 
   bool DefaultValue() const { return _defaultValue; }
 
@@ -25,8 +23,6 @@ class ReferenceBool : public ReferenceBase {
 class ReferenceLong : public ReferenceName {
  public:
   void Describe(Fields& fields) override;
-  DictionaryPtr Serialize() const override;
-  void Deserialize(const DictionaryPtr& dictionary) override;
 
   int64_t DefaultValue() const { return _defaultValue; }
   const std::string& Description() const { return _description; }
@@ -43,8 +39,6 @@ class ReferenceLong : public ReferenceName {
 class ReferenceString : public ReferenceBase {
  public:
   void Describe(Fields& fields) override;
-  DictionaryPtr Serialize() const override;
-  void Deserialize(const DictionaryPtr& dictionary) override;
 
   const std::string& DefaultValue() const { return _defaultValue; }
 

@@ -31,6 +31,12 @@ bool ContentTypes::Register(const std::type_info& type, Factory factory) {
   return TheRegistry().byName.emplace(TypeName(type), factory).second;
 }
 
+std::vector<std::string> ContentTypes::Names() {
+  std::vector<std::string> names;
+  for (const auto& entry : TheRegistry().byName) names.push_back(entry.first);
+  return names;
+}
+
 std::unique_ptr<Authored> ContentTypes::Create(std::string_view name) {
   return CreateFrom(TheRegistry().byName, name);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/core/object.h"
 
@@ -39,6 +40,9 @@ namespace ContentTypes {
 using Factory = std::unique_ptr<Authored> (*)();
 
 bool Register(const std::type_info& type, Factory factory);
+
+// Every registered name, in order.
+std::vector<std::string> Names();
 
 // Null for a class that is not registered.
 std::unique_ptr<Authored> Create(std::string_view name);

@@ -10,6 +10,7 @@
 
 #include "engine/content/authored.h"
 #include "engine/content/source.h"
+#include "engine/core/errors.h"
 
 namespace vantor {
 
@@ -20,6 +21,17 @@ template <class T>
 void ReadField(const Source& source, T& field);
 template <class T>
 void CopyField(const T& from, T& to, const CopyMap& copies);
+template <class T>
+constexpr bool IsStorable();
+template <class T>
+Value StoreField(const T& field);
+struct Comparison {
+  std::vector<std::string> differences;
+};
+template <class T>
+void CompareField(const std::string& path, const T& a, const T& b, Comparison& comparison);
+template <class T>
+void VaryField(T& field, int& seed);
 
 // What a Describe function lists an object's fields to. Include "engine/content/content.h" to use
 // it. A field may be:
@@ -37,6 +49,12 @@ void CopyField(const T& from, T& to, const CopyMap& copies);
 //   Ref to a node or component           "NodeName", "A/B", ".", ".." or "@template/path"
 //
 // Absent fields keep their values, and null empties a pointer.
+//
+// The same list gives an object's dictionary form (Store), which the loader reads back, so that
+// a field listed here is loaded, copied, stored and compared alike. That form never leaves
+// memory when it holds a link to a node or an asset made in code, which it keeps as itself. A
+// field of a kind that has no such form, such as calls bound in content, is listed with Unstored,
+// and storing one that is not throws.
 class Fields {
  public:
   template <class T>
@@ -51,9 +69,30 @@ class Fields {
       case Mode::Copy:
         CopyField(*static_cast<const T*>(_originals.at(_next++)), field, *_copies);
         break;
+      case Mode::Store:
+        if constexpr (IsStorable<T>()) {
+          _stored->Set(name, StoreField(field));
+        } else {
+          throw InvalidOperationError("\"" + std::string(name) +
+                                      "\" has no dictionary form: list it with Unstored");
+        }
+        break;
+      case Mode::Compare:
+        CompareField(_path + std::string(name), *static_cast<const T*>(_originals.at(_next++)),
+                     field, *_comparison);
+        break;
+      case Mode::Vary:
+        VaryField(field, *_seed);
+        break;
       case Mode::Invoke:
         break;
     }
+  }
+
+  // A field that the dictionary form leaves out, so that a copy made through it keeps its default.
+  template <class T>
+  void Unstored(std::string_view name, T& field) {
+    if (_mode != Mode::Store) (*this)(name, field);
   }
 
   // Offers an operation to animation events and to events bound in content. The action takes
@@ -89,11 +128,56 @@ class Fields {
     if constexpr (requires { to.AfterLoad(); }) to.AfterLoad();
   }
 
+  // The dictionary form: each stored field under its name, after "$type" when one is given.
+  template <class T>
+  static DictionaryPtr Store(const T& object, std::string_view typeName = {}) {
+    Fields fields(Mode::Store);
+    auto stored = std::make_shared<Dictionary>();
+    if (!typeName.empty()) stored->Set("$type", std::string(typeName));
+    fields._stored = stored.get();
+    // Storing only reads the fields.
+    const_cast<T&>(object).Describe(fields);
+    return stored;
+  }
+
+  // The paths of the fields in which two objects of one class differ, such as "price.amount" or
+  // "items.2.count".
+  template <class T>
+  static std::vector<std::string> Differences(const T& a, const T& b) {
+    Comparison comparison;
+    CompareInto("", a, b, comparison);
+    return std::move(comparison.differences);
+  }
+  template <class T>
+  static void CompareInto(std::string path, const T& a, const T& b, Comparison& comparison) {
+    if constexpr (std::is_polymorphic_v<T>) {
+      if (typeid(a) != typeid(b)) return comparison.differences.push_back(path + "$type");
+    }
+    Fields fields(Mode::Collect);
+    // Collecting only takes the fields' addresses.
+    const_cast<T&>(a).Describe(fields);
+    fields._mode = Mode::Compare;
+    fields._path = std::move(path);
+    fields._comparison = &comparison;
+    const_cast<T&>(b).Describe(fields);
+  }
+
+  // Gives every listed field a value unlike the one it has, nested objects and one element of
+  // each list included, as far as the field's kind allows; serves tests of copying and storing.
+  // Seed makes the values differ from one field to the next.
+  template <class T>
+  static void Vary(T& object, int& seed) {
+    Fields fields(Mode::Vary);
+    fields._seed = &seed;
+    object.Describe(fields);
+    if constexpr (requires { object.AfterLoad(); }) object.AfterLoad();
+  }
+
   // False when the object has no such operation.
   static bool Invoke(Authored& object, std::string_view operation, const Value& argument);
 
  private:
-  enum class Mode { Read, Collect, Copy, Invoke };
+  enum class Mode { Read, Collect, Copy, Store, Compare, Vary, Invoke };
 
   explicit Fields(Mode mode) : _mode(mode) {}
 
@@ -108,6 +192,11 @@ class Fields {
   std::vector<const void*> _originals;
   size_t _next = 0;
   const CopyMap* _copies = nullptr;
+
+  Dictionary* _stored = nullptr;
+  std::string _path;
+  Comparison* _comparison = nullptr;
+  int* _seed = nullptr;
 
   std::string_view _operation;
   const Value* _argument = nullptr;
@@ -162,6 +251,10 @@ void ReadInline(const Source& source, std::shared_ptr<T>& field) {
 template <class T>
 void ReadPointer(const Source& source, std::shared_ptr<T>& field) {
   if (source.Json().IsNull()) return field.reset();
+  if constexpr (std::is_polymorphic_v<T>) {
+    // A dictionary form may hold an object made in code as itself.
+    if (auto held = source.Json().Try<std::shared_ptr<T>>()) return void(field = std::move(*held));
+  }
   if constexpr (std::is_base_of_v<Asset, T>) {
     if (const auto path = source.Json().Try<std::string>()) {
       field = LoadNamedAsset<T>(*path);
@@ -196,6 +289,7 @@ void ReadField(const Source& source, T& field) {
     ReadPointer(source, field);
   } else if constexpr (kIsInstanceOf<T, Ref>) {
     using Target = typename T::Target;
+    if (auto held = source.Json().Try<T>()) return void(field = *held);
     field = source.Json().IsNull()
                 ? nullptr
                 : dynamic_cast<Target*>(&source.Resolve(&IsInstance<Target>, typeid(Target)));
@@ -248,6 +342,205 @@ void CopyField(const T& from, T& to, const CopyMap& copies) {
   } else {
     to = from;
   }
+}
+
+template <class T>
+constexpr bool IsStorable() {
+  if constexpr (requires(const T& field) { field.StoreContent(); }) {
+    return true;
+  } else if constexpr (SelfReading<T>) {
+    return false;
+  } else if constexpr (Described<T> || std::is_enum_v<T>) {
+    return true;
+  } else if constexpr (kIsInstanceOf<T, std::vector> || kIsInstanceOf<T, std::optional>) {
+    return IsStorable<typename T::value_type>();
+  } else if constexpr (kIsInstanceOf<T, std::shared_ptr>) {
+    // A polymorphic object that has no form of its own is kept as itself.
+    using Target = typename T::element_type;
+    return std::is_base_of_v<Asset, Target> || std::is_polymorphic_v<Target> ||
+           IsStorable<Target>();
+  } else if constexpr (kIsInstanceOf<T, std::map>) {
+    return IsStorable<typename T::mapped_type>();
+  } else {
+    return std::is_same_v<T, int32_t> || std::is_same_v<T, float> || std::is_same_v<T, Color> ||
+           std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> || std::is_same_v<T, Vec4> ||
+           std::is_constructible_v<Value, const T&>;
+  }
+}
+
+template <class T>
+Value StorePointer(const std::shared_ptr<T>& field) {
+  if (!field) return nullptr;
+  if constexpr (std::is_base_of_v<Asset, T>) {
+    if (!field->AssetPath().empty()) return field->AssetPath();
+    // One made in code, which only this run knows, is kept as itself.
+    if constexpr (!Described<T>) return Value(field);
+  }
+  if constexpr (std::is_base_of_v<Authored, T>) {
+    if (typeid(*field) != typeid(T)) {
+      auto& authored = dynamic_cast<const Authored&>(*field);
+      return Fields::Store(authored, TypeName(typeid(authored)));
+    }
+  }
+  if constexpr (IsStorable<T>()) {
+    return StoreField(*field);
+  } else {
+    return Value(field);
+  }
+}
+
+template <class T>
+Value StoreField(const T& field) {
+  if constexpr (requires { field.StoreContent(); }) {
+    return field.StoreContent();
+  } else if constexpr (Described<T>) {
+    return Fields::Store(field);
+  } else if constexpr (std::is_enum_v<T>) {
+    return EnumTableOf(T{}).NameOf(static_cast<int32_t>(field));
+  } else if constexpr (kIsInstanceOf<T, std::vector>) {
+    ValueList list;
+    list.reserve(field.size());
+    for (const auto& element : field) list.push_back(StoreField(element));
+    return Value::List(std::move(list));
+  } else if constexpr (kIsInstanceOf<T, std::map>) {
+    auto dictionary = std::make_shared<Dictionary>();
+    for (const auto& [key, element] : field) dictionary->Set(key, StoreField(element));
+    return dictionary;
+  } else if constexpr (kIsInstanceOf<T, std::optional>) {
+    return field ? StoreField(*field) : Value();
+  } else if constexpr (kIsInstanceOf<T, std::shared_ptr>) {
+    return StorePointer(field);
+  } else if constexpr (std::is_same_v<T, int32_t>) {
+    return static_cast<int64_t>(field);
+  } else if constexpr (std::is_same_v<T, float>) {
+    return static_cast<double>(field);
+  } else if constexpr (std::is_same_v<T, Color>) {
+    return StoreField(std::vector<float>{field.r, field.g, field.b, field.a});
+  } else if constexpr (std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> ||
+                       std::is_same_v<T, Vec4>) {
+    std::vector<float> components;
+    for (int i = 0; i < T::length(); ++i) components.push_back(field[i]);
+    return StoreField(components);
+  } else if constexpr (std::is_constructible_v<Value, const T&>) {
+    // Plain values, and links to nodes, which only this run knows, as themselves.
+    return field;
+  } else {
+    return nullptr;
+  }
+}
+
+template <class T>
+void ComparePointers(const std::string& path, const std::shared_ptr<T>& a,
+                     const std::shared_ptr<T>& b, Comparison& comparison) {
+  if (a == b) return;
+  if (!a || !b) return comparison.differences.push_back(path);
+  if constexpr (std::is_base_of_v<Asset, T>) {
+    // Assets that are loaded by path are shared.
+    if (!a->AssetPath().empty() || !b->AssetPath().empty()) {
+      if (a->AssetPath() != b->AssetPath()) comparison.differences.push_back(path);
+      return;
+    }
+    if constexpr (!Described<T>) return comparison.differences.push_back(path);
+  }
+  if constexpr (requires { a->StoreContent(); }) {
+    CompareField(path, *a, *b, comparison);
+  } else if constexpr (std::is_base_of_v<Authored, T>) {
+    Fields::CompareInto<Authored>(path + ".", *a, *b, comparison);
+  } else if constexpr (!Described<T> && !IsStorable<T>()) {
+    // Kept as itself, so only the same object will do.
+    comparison.differences.push_back(path);
+  } else {
+    CompareField(path, *a, *b, comparison);
+  }
+}
+
+template <class T>
+void CompareField(const std::string& path, const T& a, const T& b, Comparison& comparison) {
+  if constexpr (requires { a.StoreContent(); }) {
+    if (!(a.StoreContent() == b.StoreContent())) comparison.differences.push_back(path);
+  } else if constexpr (Described<T>) {
+    Fields::CompareInto(path + ".", a, b, comparison);
+  } else if constexpr (kIsInstanceOf<T, std::vector>) {
+    if (a.size() != b.size()) return comparison.differences.push_back(path);
+    for (size_t i = 0; i < a.size(); ++i) {
+      CompareField(path + "." + std::to_string(i), a[i], b[i], comparison);
+    }
+  } else if constexpr (kIsInstanceOf<T, std::map>) {
+    if (a.size() != b.size()) return comparison.differences.push_back(path);
+    for (const auto& [key, element] : a) {
+      const auto other = b.find(key);
+      if (other == b.end()) return comparison.differences.push_back(path);
+      CompareField(path + "." + key, element, other->second, comparison);
+    }
+  } else if constexpr (kIsInstanceOf<T, std::optional>) {
+    if (a.has_value() != b.has_value()) return comparison.differences.push_back(path);
+    if (a) CompareField(path, *a, *b, comparison);
+  } else if constexpr (kIsInstanceOf<T, std::shared_ptr>) {
+    ComparePointers(path, a, b, comparison);
+  } else if constexpr (kIsInstanceOf<T, Ref>) {
+    if (a.Get() != b.Get()) comparison.differences.push_back(path);
+  } else if constexpr (std::equality_comparable<T>) {
+    if (!(a == b)) comparison.differences.push_back(path);
+  }
+}
+
+// One of the content types that are a T, picked by the seed; null when there is none.
+template <class T>
+std::shared_ptr<Authored> CreateSomeType(int seed) {
+  std::vector<std::shared_ptr<Authored>> candidates;
+  for (const std::string& name : ContentTypes::Names()) {
+    std::shared_ptr<Authored> made = ContentTypes::Create(name);
+    if (dynamic_cast<T*>(made.get())) candidates.push_back(std::move(made));
+  }
+  return candidates.empty() ? nullptr : candidates[seed % candidates.size()];
+}
+
+template <class T>
+void VaryField(T& field, int& seed) {
+  ++seed;
+  if constexpr (SelfReading<T>) {
+    // Its own reading decides what it may hold.
+  } else if constexpr (Described<T>) {
+    Fields::Vary(field, seed);
+  } else if constexpr (std::is_enum_v<T>) {
+    const auto& members = EnumTableOf(T{}).Members();
+    for (size_t i = 0; i < members.size(); ++i) {
+      const auto& member = members[(i + seed) % members.size()];
+      if (member.value != static_cast<int32_t>(field)) return void(field = T(member.value));
+    }
+  } else if constexpr (kIsInstanceOf<T, std::vector>) {
+    VaryField(field.emplace_back(), seed);
+  } else if constexpr (kIsInstanceOf<T, std::optional>) {
+    VaryField(field ? *field : field.emplace(), seed);
+  } else if constexpr (kIsInstanceOf<T, std::shared_ptr>) {
+    using Target = typename T::element_type;
+    if constexpr (std::is_abstract_v<Target> && std::is_base_of_v<Authored, Target>) {
+      if (!field) field = std::dynamic_pointer_cast<Target>(CreateSomeType<Target>(seed));
+      if (field) VaryField(*field, seed);
+    } else if constexpr (std::is_default_constructible_v<Target>) {
+      if (!field) field = std::make_shared<Target>();
+      // An asset loaded by path is shared with the rest of the game.
+      if constexpr (std::is_base_of_v<Asset, Target>) {
+        if (!field->AssetPath().empty()) return;
+      }
+      VaryField(*field, seed);
+    }
+  } else if constexpr (std::is_same_v<T, bool>) {
+    field = !field;
+  } else if constexpr (std::is_integral_v<T> || std::is_floating_point_v<T>) {
+    field = static_cast<T>(field + seed);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    field += "~" + std::to_string(seed);
+  } else if constexpr (std::is_same_v<T, Color>) {
+    field = Color{field.r > 0.5f ? 0.25f : 0.75f, field.g > 0.5f ? 0.125f : 0.625f,
+                  field.b > 0.5f ? 0.375f : 0.875f, field.a > 0.5f ? 0.5f : 1.0f};
+  } else if constexpr (std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> ||
+                       std::is_same_v<T, Vec4>) {
+    for (int i = 0; i < T::length(); ++i) field[i] += static_cast<float>(seed + i);
+  } else if constexpr (std::is_same_v<T, Value>) {
+    field = "~" + std::to_string(seed);
+  }
+  // Links to nodes and other kinds keep their values.
 }
 
 }  // namespace vantor

@@ -30,7 +30,7 @@ void MessageButton::Describe(Fields& fields) {
   fields("icon", Icon);
   fields("text", Text);
   fields("sound", _sound);
-  fields("onClick", _onClick);
+  fields.Unstored("onClick", _onClick);
 }
 
 void MessageReward::Describe(Fields& fields) {
@@ -61,7 +61,7 @@ void MessageBoxParams::Describe(Fields& fields) {
   fields("messageIcon", MessageIcon);
   fields("buttons", Buttons);
   fields("rewards", _rewards);
-  fields("onCloseEvent", _onCloseEvent);
+  fields.Unstored("onCloseEvent", _onCloseEvent);
   fields("soundOpen", _soundOpen);
   fields("soundClose", _soundClose);
 }

@@ -135,6 +135,8 @@ void VehicleVantorPresenter::RestartHandler() {
   TrySetWayAndSelectWaypoint(_way, GetStartPoint(*_way));
   ResetRigidbody(true);
   SetLayer(Layers::Player());
+  // A crash before the first step of the new run is judged by this run's share, not the last's.
+  _progress = 0;
   _gameService.AfterRestarted();
   ResetAfterCrash();
 }

@@ -29,8 +29,11 @@ void WarningService::ShowLowResourceWarning(const std::string& value, int64_t co
                                             const std::string& messageKey,
                                             const std::string& resourceKey,
                                             std::shared_ptr<Sprite> icon) {
-  const std::string message = GetLocalizedText(
-      ExtensionMethods::InclinationKey(Truncate<int32_t>(static_cast<double>(count)), messageKey));
+  // A table may give the message its plural forms, or else one text under the key itself.
+  std::string message;
+  const std::string pluralKey =
+      ExtensionMethods::InclinationKey(Truncate<int32_t>(static_cast<double>(count)), messageKey);
+  if (!_localization.TryLocalize(pluralKey, message)) message = GetLocalizedText(messageKey);
   Show(Format(message, value, GetLocalizedText(resourceKey)), std::move(icon));
 }
 

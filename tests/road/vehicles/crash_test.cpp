@@ -107,12 +107,19 @@ TEST_F(Crashes, ARestartStandsTheWreckAtTheStartUntilTheNextRun) {
   ASSERT_TRUE(RunUntilStop());
   _harness.RunSeconds(0.3f);
   int reports = 0;
-  const Subscription restarted = GameLoop().OnAfterRestarted.Add([&] { ++reports; });
+  float progressAfter = -1;
+  const Subscription restarted = GameLoop().OnAfterRestarted.Add([&] {
+    ++reports;
+    progressAfter = Player().Progress();
+  });
+  ASSERT_GT(Player().Progress(), 0.2f);
 
   Restart();
   _harness.RunSeconds(1);
 
   EXPECT_EQ(reports, 1);
+  EXPECT_EQ(progressAfter, 0) << "the last run's share outlived the restart";
+  EXPECT_EQ(Player().Progress(), 0);
   EXPECT_EQ(Position(), Vec3());
   EXPECT_LT(Angle(Player().GetNode().Up(), kUp), 0.1f);
   GameLoop().GameStart();
