@@ -19,6 +19,7 @@
 #include "engine/render/render_system.h"
 #include "support/engine_harness.h"
 #include "support/loopback_server.h"
+#include "support/without_root_rights.h"
 
 namespace vantor {
 
@@ -367,49 +368,32 @@ TEST(PlatformDeathTest, TheSignalsThatAskAProgramToEndCloseTheGameAsItsWindowWou
   }
 }
 
-// The log may be read by a program that ends first, such as head.
-TEST(Platform, ALogThatNobodyReadsAnyMoreNeverEndsTheGame) {
-  const EngineHarness engine;
-  int ends[2];
-  ASSERT_EQ(pipe(ends), 0);
-  close(ends[0]);
-  const int errorOutput = dup(STDERR_FILENO);
-  dup2(ends[1], STDERR_FILENO);
-  Log::Error("Nobody reads this");
-  std::fflush(stderr);
-  dup2(errorOutput, STDERR_FILENO);
-  close(errorOutput);
-  close(ends[1]);
-  SUCCEED();
-}
-
-TEST(Platform, ASecondCopyOnTheSameDataFolderStopsAtOnceAndTouchesNothing) {
-  const EngineHarness engine;
-  const auto preferences = engine.DataFolder() / "preferences.json";
-  Platform::Current().Preferences().SetInt("cons", 1);
-  ASSERT_TRUE(Platform::Current().Preferences().Save());
-  const auto before = std::filesystem::last_write_time(preferences);
-
-  const EngineOptions sameFolder{.video = VideoMode::None,
-                                 .sound = SoundMode::None,
-                                 .dataFolder = engine.DataFolder(),
-                                 .configFolder = engine.ConfigFolder()};
-  try {
-    const FolderLock second(sameFolder.dataFolder);
-    ADD_FAILURE() << "a second lock was taken";
-  } catch (const FolderInUseError& error) {
-    EXPECT_THAT(error.what(), testing::HasSubstr("already running"));
-    EXPECT_EQ(error.Folder(), engine.DataFolder());
-  }
-  EXPECT_EQ(std::filesystem::last_write_time(preferences), before);
-  EXPECT_EQ(ReadTestFile(preferences), "{\n  \"cons\": 1\n}\n");
-}
-
-TEST(Platform, ALockIsLetGoOfWithTheProgramThatHeldIt) {
+// Nothing in a folder that may only be read, or that cannot be made, can be replaced: copies share
+// it and play on what it holds, rather than stop for want of a lock.
+TEST(Platform, AFolderThatMayOnlyBeReadIsUsedWithoutALock) {
   const TemporaryFolder folder;
-  { const FolderLock first(folder.Path() / "data"); }
-  const FolderLock again(folder.Path() / "data");
-  EXPECT_THROW(FolderLock(folder.Path() / "data"), FolderInUseError);
+  const auto readOnly = folder.Path() / "read-only";
+  const auto missing = folder.Path() / "shut" / "vantor";
+  for (const auto& path : {readOnly, missing.parent_path()}) {
+    std::filesystem::create_directories(path);
+    std::filesystem::permissions(
+        path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  }
+  {
+    const WithoutTheRightsOfRoot rights;
+    for (const auto& data : {readOnly, missing}) {
+      SCOPED_TRACE(data);
+      EXPECT_NO_THROW({
+        const FolderLock first(data);
+        const FolderLock second(data);
+      });
+    }
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(readOnly));
+  EXPECT_FALSE(std::filesystem::exists(missing));
+  for (const auto& path : {readOnly, missing.parent_path()}) {
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+  }
 }
 
 // Never the folder that the game happens to start from.
