@@ -368,6 +368,71 @@ TEST(PlatformDeathTest, TheSignalsThatAskAProgramToEndCloseTheGameAsItsWindowWou
   }
 }
 
+// As nohup leaves SIGHUP, and a shell SIGINT for a program that it starts in the background: the
+// one who started the game asked that these not end it.
+TEST(PlatformDeathTest, ASignalIgnoredWhenTheGameStartsDoesNotCloseIt) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(strsignal(signal));
+    EXPECT_EXIT(
+        {
+          std::signal(signal, SIG_IGN);
+          EngineHarness engine({.video = VideoMode::Offscreen});
+          bool isQuitRaised = false;
+          const Subscription quit = Platform::Current().OnQuit.Add([&] { isQuitRaised = true; });
+          raise(signal);
+          engine.RunFrames(10);
+          std::exit(isQuitRaised ? 3 : 0);
+        },
+        testing::ExitedWithCode(0), "");
+  }
+}
+
+// The log may be read by a program that ends first, such as head.
+TEST(Platform, ALogThatNobodyReadsAnyMoreNeverEndsTheGame) {
+  const EngineHarness engine;
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  close(ends[0]);
+  const int errorOutput = dup(STDERR_FILENO);
+  dup2(ends[1], STDERR_FILENO);
+  Log::Error("Nobody reads this");
+  std::fflush(stderr);
+  dup2(errorOutput, STDERR_FILENO);
+  close(errorOutput);
+  close(ends[1]);
+  SUCCEED();
+}
+
+TEST(Platform, ASecondCopyOnTheSameDataFolderStopsAtOnceAndTouchesNothing) {
+  const EngineHarness engine;
+  const auto preferences = engine.DataFolder() / "preferences.json";
+  Platform::Current().Preferences().SetInt("cons", 1);
+  ASSERT_TRUE(Platform::Current().Preferences().Save());
+  const auto before = std::filesystem::last_write_time(preferences);
+
+  const EngineOptions sameFolder{.video = VideoMode::None,
+                                 .sound = SoundMode::None,
+                                 .dataFolder = engine.DataFolder(),
+                                 .configFolder = engine.ConfigFolder()};
+  try {
+    const FolderLock second(sameFolder.dataFolder);
+    ADD_FAILURE() << "a second lock was taken";
+  } catch (const FolderInUseError& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr("already running"));
+    EXPECT_EQ(error.Folder(), engine.DataFolder());
+  }
+  EXPECT_EQ(std::filesystem::last_write_time(preferences), before);
+  EXPECT_EQ(ReadTestFile(preferences), "{\n  \"cons\": 1\n}\n");
+}
+
+TEST(Platform, ALockIsLetGoOfWithTheProgramThatHeldIt) {
+  const TemporaryFolder folder;
+  { const FolderLock first(folder.Path() / "data"); }
+  const FolderLock again(folder.Path() / "data");
+  EXPECT_THROW(FolderLock(folder.Path() / "data"), FolderInUseError);
+}
+
 // Nothing in a folder that may only be read, or that cannot be made, can be replaced: copies share
 // it and play on what it holds, rather than stop for want of a lock.
 TEST(Platform, AFolderThatMayOnlyBeReadIsUsedWithoutALock) {
