@@ -204,6 +204,7 @@ class Hostile:
         cases += [
             Case("second-copy", self.copy_sound_saves, during=self.second_copy,
                  expect=self.saves_whole),
+            Case("killed-copy", self.leftovers_of_a_killed_copy, expect=self.saves_whole),
             Case("unreadable-save", self.unreadable("resources"), wrap=without_the_rights_of_root,
                  expect=self.left_as_it_was("resources")),
             Case("failing-disk-save", self.failing_disk("units"),
@@ -211,13 +212,15 @@ class Hostile:
             Case("reformatted-saves", self.reformat_saves, expect=self.every_value_kept),
             Case("closed-log", self.copy_sound_saves, log_bytes=1, settle_seconds=5),
             Case("linked-temporary-names", self.link_temporary_names,
+                 wrap=links_at_the_names_of_its_own(self.linked_names),
                  expect=self.nothing_written_through_links),
             Case("no-home", lambda data, config: None, no_home=True, wrap=in_a_home_of_its_own,
                  expect=self.saves_in_the_home),
         ]
         if Display.available():
-            cases.append(Case("click-flood", self.copy_sound_saves, display=True,
-                              during=click_flood_then_close))
+            for name in ("TERM", "INT", "HUP"):
+                cases.append(Case(f"click-flood-{name.lower()}", self.copy_sound_saves,
+                                  display=True, during=click_flood_then(f"SIG{name}")))
         for reply in HostileServer.REPLIES:
             cases.append(Case(f"network-{reply}", self.server.settings_for(reply),
                               extra_seconds=SECONDS_OF_NETWORK,
@@ -253,6 +256,14 @@ class Hostile:
         if snapshot(data) != before:
             faults.append("a second copy touched the saves")
         return faults
+
+    def leftovers_of_a_killed_copy(self, data, config):
+        """What a copy killed in mid-write leaves behind: its lock, which nobody holds any more,
+        and half-written temporary files."""
+        self.copy_sound_saves(data, config)
+        write(data / ".lock", "")
+        for name, text in self.sound_saves.items():
+            write_bytes(data / f"{name}.json.{os.getpid()}.tmp", text[:len(text) // 2])
 
     def unreadable(self, name):
         def prepare(data, config):
@@ -308,19 +319,23 @@ class Hostile:
                 faults.append("a reformatted save lost its money")
         return faults
 
+    linked_names = tuple(f"{name}.json" for name in (*SAVES, "preferences"))
+
     def link_temporary_names(self, data, config):
+        """Links at the temporary names that a game before wrote; those that the game writes
+        now, which hold its process id, the wrap makes."""
         self.copy_sound_saves(data, config)
         outside = data.parent.parent / "outside.json"
         write(outside, "outside")
-        for name in (*SAVES, "preferences"):
-            (data / f"{name}.json.tmp").symlink_to(outside)
+        for name in self.linked_names:
+            (data / f"{name}.tmp").symlink_to(outside)
 
     def nothing_written_through_links(self, data):
         faults = []
         if read(data.parent.parent / "outside.json") != "outside":
             faults.append("a save was written through a link at its temporary name")
-        for name in (*SAVES, "preferences"):
-            path = data / f"{name}.json"
+        for name in self.linked_names:
+            path = data / name
             if path.is_symlink() or not path.is_file():
                 faults.append(f"{path.name} is no longer a file of its own")
         return faults
@@ -382,22 +397,37 @@ def in_a_home_of_its_own(command, home):
             str(started_in), *command]
 
 
-def click_flood_then_close(case, pid, home, data, environment):
+def links_at_the_names_of_its_own(names):
+    """Starts the game from a shell that, before it becomes the game, links the temporary names
+    that hold its process id to a file outside the data folder."""
+    def wrap(command, home):
+        outside = home / "outside.json"
+        data = home / "data" / "vantor"
+        # A link that cannot be made ends the shell, and the case never reaches the menu.
+        script = ('set -e; o=$1; d=$2; shift 2; for n in ' + " ".join(names) +
+                  '; do ln -s "$o" "$d/$n.$$.tmp"; done; exec "$@"')
+        return ["sh", "-c", script, "sh", str(outside), str(data), *command]
+    return wrap
+
+
+def click_flood_then(name):
     """Clicks pile up while the game is held still, more than a window's queue of events takes,
-    and one request to end comes with them."""
-    os.kill(pid, signal.SIGSTOP)
-    subprocess.run(["xdotool", "mousemove", "270", "480", "click", "--repeat", "40000",
-                    "--delay", "0", "1"], env=environment, stdout=subprocess.DEVNULL,
-                   stderr=subprocess.DEVNULL, timeout=120, check=False)
-    os.kill(pid, signal.SIGTERM)
-    os.kill(pid, signal.SIGCONT)
-    case.asked_to_close = True
-    deadline = time.monotonic() + SECONDS_TO_CLOSE
-    while time.monotonic() < deadline:
-        if os.waitid(os.P_PID, pid, os.WEXITED | os.WNOHANG | os.WNOWAIT):
-            return []
-        time.sleep(0.05)
-    return ["the first request to end, among a flood of clicks, was lost"]
+    and one request to end, by the signal of this name, comes with them."""
+    def during(case, pid, home, data, environment):
+        os.kill(pid, signal.SIGSTOP)
+        subprocess.run(["xdotool", "mousemove", "270", "480", "click", "--repeat", "40000",
+                        "--delay", "0", "1"], env=environment, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=120, check=False)
+        os.kill(pid, getattr(signal, name))
+        os.kill(pid, signal.SIGCONT)
+        case.asked_to_close = True
+        deadline = time.monotonic() + SECONDS_TO_CLOSE
+        while time.monotonic() < deadline:
+            if os.waitid(os.P_PID, pid, os.WEXITED | os.WNOHANG | os.WNOWAIT):
+                return []
+            time.sleep(0.05)
+        return [f"the first {name}, among a flood of clicks, was lost"]
+    return during
 
 
 class Display:

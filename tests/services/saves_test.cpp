@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <linux/capability.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -19,6 +17,7 @@
 #include "engine/core/text.h"
 #include "engine/platform/files.h"
 #include "support/services/data_harness.h"
+#include "support/without_root_rights.h"
 
 namespace vantor {
 namespace {
@@ -275,22 +274,6 @@ TEST_F(Saves, APipeADeviceOrAHugeFileInPlaceOfASaveIsSetAside) {
     }
   }
 }
-
-// Root reads any file unless it gives up the rights that let it; on this thread, while one lives.
-class WithoutTheRightsOfRoot {
- public:
-  WithoutTheRightsOfRoot() {
-    syscall(SYS_capget, &_header, _saved);
-    __user_cap_data_struct reduced[2] = {_saved[0], _saved[1]};
-    reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-    syscall(SYS_capset, &_header, reduced);
-  }
-  ~WithoutTheRightsOfRoot() { syscall(SYS_capset, &_header, _saved); }
-
- private:
-  __user_cap_header_struct _header{_LINUX_CAPABILITY_VERSION_3, 0};
-  __user_cap_data_struct _saved[2]{};
-};
 
 // What may hold all of a player's progress and cannot be read for a reason other than damage.
 const std::function<void(const fs::path&)> kUnreadable[] = {

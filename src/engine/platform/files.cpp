@@ -231,11 +231,23 @@ FolderInUseError::FolderInUseError(const fs::path& folder)
                             Log::Untrusted(folder.string()))),
       _folder(folder) {}
 
+namespace {
+
+// Copies share a folder in which no file can be made or replaced, since they can tear nothing in
+// it: one that may only be read, or that is missing and cannot be made.
+bool MayBeWritten(const fs::path& folder) {
+  if (faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) == 0) return true;
+  return errno != EACCES && errno != EPERM && errno != EROFS && errno != ENOENT;
+}
+
+}  // namespace
+
 FolderLock::FolderLock(const fs::path& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
+  if (!MayBeWritten(folder)) return;
   const fs::path file = folder / ".lock";
-  // A folder that may only be read can be shared, since nothing in it is ever replaced.
+  // A lock left by another user may only be read, which is enough to take it.
   for (const int access : {O_RDWR | O_CREAT, O_RDONLY}) {
     _descriptor = open(file.c_str(), access | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
     if (_descriptor >= 0) break;

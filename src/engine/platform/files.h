@@ -43,9 +43,10 @@ class FolderInUseError : public FileError {
 
 // Held while this copy of the program uses a folder, so that a second copy stops at once rather
 // than write over the first one's files. Makes the folder. Ends with the process, however it ends.
+// None is taken of a folder in which nothing can be written, which copies may share.
 class FolderLock {
  public:
-  // Throws FolderInUseError, or FileError when the folder can be neither made nor opened.
+  // Throws FolderInUseError, or FileError when the lock can be neither made nor opened.
   explicit FolderLock(const std::filesystem::path& folder);
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;

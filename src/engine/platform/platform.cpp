@@ -57,7 +57,8 @@ void AskToQuit(int) { isQuitAsked = 1; }
 // fails as it would on a full disk, and one to a closed pipe (a log read by a program that has
 // ended) fails too, which the writers already handle. A request to end is taken at the next frame
 // as the window's close button is, without going through the window's queue of events, which a
-// flood of input can fill.
+// flood of input can fill. One that was ignored when the game started, as nohup leaves SIGHUP and a
+// shell SIGINT for a program in the background, stays ignored.
 void HandleSignals() {
   [[maybe_unused]] static const bool isHandled = [] {
     std::signal(SIGXFSZ, SIG_IGN);
@@ -66,7 +67,11 @@ void HandleSignals() {
     action.sa_handler = AskToQuit;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+      struct sigaction before {};
+      if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+      sigaction(signal, &action, nullptr);
+    }
     return true;
   }();
 }

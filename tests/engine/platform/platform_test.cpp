@@ -18,6 +18,7 @@
 #include "engine/render/render_system.h"
 #include "support/engine_harness.h"
 #include "support/loopback_server.h"
+#include "support/without_root_rights.h"
 
 namespace vantor {
 
@@ -366,6 +367,26 @@ TEST(PlatformDeathTest, TheSignalsThatAskAProgramToEndCloseTheGameAsItsWindowWou
   }
 }
 
+// As nohup leaves SIGHUP, and a shell SIGINT for a program that it starts in the background: the
+// one who started the game asked that these not end it.
+TEST(PlatformDeathTest, ASignalIgnoredWhenTheGameStartsDoesNotCloseIt) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(strsignal(signal));
+    EXPECT_EXIT(
+        {
+          std::signal(signal, SIG_IGN);
+          EngineHarness engine({.video = VideoMode::Offscreen});
+          bool isQuitRaised = false;
+          const Subscription quit = Platform::Current().OnQuit.Add([&] { isQuitRaised = true; });
+          raise(signal);
+          engine.RunFrames(10);
+          std::exit(isQuitRaised ? 3 : 0);
+        },
+        testing::ExitedWithCode(0), "");
+  }
+}
+
 // The log may be read by a program that ends first, such as head.
 TEST(Platform, ALogThatNobodyReadsAnyMoreNeverEndsTheGame) {
   const EngineHarness engine;
@@ -409,6 +430,34 @@ TEST(Platform, ALockIsLetGoOfWithTheProgramThatHeldIt) {
   { const FolderLock first(folder.Path() / "data"); }
   const FolderLock again(folder.Path() / "data");
   EXPECT_THROW(FolderLock(folder.Path() / "data"), FolderInUseError);
+}
+
+// Nothing in a folder that may only be read, or that cannot be made, can be replaced: copies share
+// it and play on what it holds, rather than stop for want of a lock.
+TEST(Platform, AFolderThatMayOnlyBeReadIsUsedWithoutALock) {
+  const TemporaryFolder folder;
+  const auto readOnly = folder.Path() / "read-only";
+  const auto missing = folder.Path() / "shut" / "vantor";
+  for (const auto& path : {readOnly, missing.parent_path()}) {
+    std::filesystem::create_directories(path);
+    std::filesystem::permissions(
+        path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  }
+  {
+    const WithoutTheRightsOfRoot rights;
+    for (const auto& data : {readOnly, missing}) {
+      SCOPED_TRACE(data);
+      EXPECT_NO_THROW({
+        const FolderLock first(data);
+        const FolderLock second(data);
+      });
+    }
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(readOnly));
+  EXPECT_FALSE(std::filesystem::exists(missing));
+  for (const auto& path : {readOnly, missing.parent_path()}) {
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+  }
 }
 
 // Never the folder that the game happens to start from.
