@@ -179,8 +179,8 @@ TEST_F(CanvasText, BreaksTheTextsOfEveryScriptOnlyBetweenWords) {
        "플레이하려면 Vantor Games의 이용 약관에 동의하고 개인정보 처리방침을 읽었음을 확인해 "
        "주세요."},
       {"th",
-       "ก่อนเริ่มเล่น โปรดยอมรับ ข้อกำหนดการใช้งานของ Vantor Games และยืนยันว่าได้อ่าน "
-       "นโยบายความเป็นส่วนตัวแล้ว"},
+       "ก่อนเริ่มเล่น โปรดยอมรับ ข้อ\u2060กำหนด\u200Bการ\u2060ใช้\u2060งานของ Vantor Games "
+       "และยืนยันว่าได้อ่าน นโยบายความ\u2060เป็น\u2060ส่วน\u2060ตัวแล้ว"},
       {"th", "บันทึกรถของคุณไว้แล้ว แต่เหรียญจากด่านที่ยังไม่ผ่านจะหายไป"},
   };
   const auto label = MakeLabel(R"("autoSize": false)");
@@ -191,6 +191,34 @@ TEST_F(CanvasText, BreaksTheTextsOfEveryScriptOnlyBetweenWords) {
     EXPECT_GE(label->LineCount(), 3) << text;
     EXPECT_FALSE(label->Overflows()) << text;
     EXPECT_THAT(BreaksInsideWords(*label), testing::IsEmpty()) << language << ": " << text;
+  }
+}
+
+// Thai writes a word joiner inside a compound that its dictionary would part, and a zero-width
+// space where it misses the start of a word.
+TEST_F(CanvasText, InvisibleBreakMarksTakeNoRoomAndGuideTheLineBreaks) {
+  const struct {
+    const char* text;
+    const char* shown;
+    int lines;
+  } cases[] = {
+      {"ข้อกำหนด", "ข้อกำหนด", 2},
+      {"ข้อ\u2060กำหนด", "ข้อกำหนด", 1},
+      {"แล้ว\u200Bกลับ", "แล้วกลับ", 2},
+  };
+  CanvasSystem::Current().LineBreaks().SetLanguage("th");
+  const auto label = MakeLabel(R"("autoSize": false)");
+  for (const auto& [text, shown, lines] : cases) {
+    label->GetRect().SetSize({1000, 130});
+    label->SetText(shown);
+    const float width = label->TextSize().x;
+    label->SetText(text);
+    EXPECT_FLOAT_EQ(label->TextSize().x, width) << text;
+    EXPECT_FALSE(label->LacksGlyph()) << text;
+
+    label->GetRect().SetSize({width * 0.7f, 130});
+    EXPECT_EQ(label->LineCount(), lines) << text;
+    EXPECT_THAT(BreaksInsideWords(*label), testing::IsEmpty()) << text;
   }
 }
 
