@@ -34,6 +34,8 @@ MENU_SHOWN = "03_gameplay_started"
 SECONDS_TO_THE_MENU = 60
 # Longer than any level takes with its crashes, so that only a stuck game passes it.
 SECONDS_WITHOUT_PROGRESS = 120
+# How much of a faulty game's log the trial prints.
+LOG_LINES_KEPT = 30
 # Variables that choose or tune the graphics driver, its threads, or how the window is made:
 # LIBGL_ALWAYS_SOFTWARE, LP_NUM_THREADS, GALLIUM_DRIVER, mesa_glthread, SDL_VIDEODRIVER and the
 # like, and a library loaded before the others.
@@ -67,6 +69,9 @@ class Drawing:
             faults, played = game.play(random.Random(seed), plays)
         for fault in faults:
             self.complain(f"drawing {seed}: {fault} (in {home})")
+        # The folder goes with the rest of the scratch space, so the end of the log is kept here.
+        if faults:
+            self.complain("\n".join(read(game.log).splitlines()[-LOG_LINES_KEPT:]))
         return {"drawing_plays": played, "drawing_bad": int(bool(faults))}
 
 
