@@ -34,6 +34,13 @@ MENU_SHOWN = "03_gameplay_started"
 SECONDS_TO_THE_MENU = 60
 # Longer than any level takes with its crashes, so that only a stuck game passes it.
 SECONDS_WITHOUT_PROGRESS = 120
+# How much of a faulty game's log the trial prints.
+LOG_LINES_KEPT = 30
+# Variables that choose or tune the graphics driver, its threads, or how the window is made:
+# LIBGL_ALWAYS_SOFTWARE, LP_NUM_THREADS, GALLIUM_DRIVER, mesa_glthread, SDL_VIDEODRIVER and the
+# like, and a library loaded before the others.
+TUNING = ("LIBGL_", "LP_", "GALLIUM_", "GALLIVM_", "SOFTPIPE_", "DRAW_", "MESA_", "mesa_", "EGL_",
+          "__GLX_", "__EGL_", "SDL_", "LD_PRELOAD", "LD_LIBRARY_PATH")
 # What glibc prints before it aborts on a damaged heap: "free(): invalid pointer", "double free or
 # corruption (out)", "corrupted size vs. prev_size" and the like.
 HEAP_DAMAGE = re.compile(r"^(\w+\(\): |double free|corrupted )")
@@ -42,9 +49,10 @@ HEAP_DAMAGE = re.compile(r"^(\w+\(\): |double free|corrupted )")
 class Drawing:
     def __init__(self, program, environment, scratch, complain):
         self.program = program
-        # The renderer's own choice of threads is what a player gets.
-        self.environment = {name: value for name, value in environment.items()
-                            if name != "LP_NUM_THREADS"}
+        # The renderer's own choice of driver and threads, in a window, is what a player gets.
+        self.environment = dict(
+            {name: value for name, value in environment.items() if not name.startswith(TUNING)},
+            SDL_VIDEODRIVER="x11")
         self.scratch = Path(scratch)
         self.complain = complain
 
@@ -61,6 +69,9 @@ class Drawing:
             faults, played = game.play(random.Random(seed), plays)
         for fault in faults:
             self.complain(f"drawing {seed}: {fault} (in {home})")
+        # The folder goes with the rest of the scratch space, so the end of the log is kept here.
+        if faults:
+            self.complain("\n".join(read(game.log).splitlines()[-LOG_LINES_KEPT:]))
         return {"drawing_plays": played, "drawing_bad": int(bool(faults))}
 
 
