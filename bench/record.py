@@ -31,7 +31,9 @@ def commit():
     def git(*arguments):
         return subprocess.run(["git", *arguments], capture_output=True, text=True,
                               cwd=RESULTS.parent).stdout.strip()
-    return git("rev-parse", "--short", "HEAD") + ("-dirty" if git("status", "--porcelain") else "")
+    # The results of an earlier run, not yet committed, leave the code as it was.
+    changed = git("status", "--porcelain", "--", ":/", ":(top,exclude)bench/results")
+    return git("rev-parse", "--short", "HEAD") + ("-dirty" if changed else "")
 
 
 def main():

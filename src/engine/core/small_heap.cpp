@@ -34,12 +34,20 @@ std::size_t PoolLength(std::size_t size, std::size_t alignment) {
 void* SmallHeap::Take(std::size_t size, std::size_t alignment) {
   taken.fetch_add(1, std::memory_order_relaxed);
   if (!IsPooled(size, alignment)) return ::operator new(size, std::align_val_t{alignment});
-  return Pools().allocate(PoolLength(size, alignment), alignment);
+  return TakePooled(size, alignment);
 }
 
 void SmallHeap::Give(void* block, std::size_t size, std::size_t alignment) noexcept {
   if (!block) return;
   if (!IsPooled(size, alignment)) return ::operator delete(block, std::align_val_t{alignment});
+  GivePooled(block, size, alignment);
+}
+
+void* SmallHeap::TakePooled(std::size_t size, std::size_t alignment) {
+  return Pools().allocate(PoolLength(size, alignment), alignment);
+}
+
+void SmallHeap::GivePooled(void* block, std::size_t size, std::size_t alignment) noexcept {
   Pools().deallocate(block, PoolLength(size, alignment), alignment);
 }
 

@@ -63,7 +63,7 @@ class Component : public Authored {
   // Calls whichever of wake, enable and disable the node's state now asks for.
   void Refresh();
 
-  TaskScope _routines;
+  Node* _node = nullptr;
   bool _isEnabled = true;
   bool _isAwake = false;
   bool _isRunning = false;
@@ -71,9 +71,7 @@ class Component : public Authored {
   bool _isDestroyed = false;
   bool _wantsTick[kTickCount] = {true, true, true};
   bool _isListed[kTickCount] = {};
-  // Last, so that it shares a cache line with the first fields of the derived class, which are
-  // what its every-step passes read with it.
-  Node* _node = nullptr;
+  TaskScope _routines;
 };
 
 }  // namespace vantor

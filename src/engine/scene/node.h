@@ -151,21 +151,19 @@ class Node final : public Object {
   bool _isActive = true;
   bool _isActiveInHierarchy = false;
   bool _isDestroyed = false;
-  // Whether _writtenAngles holds the local rotation as last written in angles. Here, since every
-  // rotation written clears it.
-  bool _hasWrittenAngles = false;
 
   Vec3 _localPosition;
   Quat _localRotation;
   Vec3 _localScale{1};
   mutable Quat _worldRotation;
-  // Wheels and colliders read it in every step.
-  int _layer = 0;
   mutable Mat4 _worldMatrix;
-
+  // The local rotation as last written in angles, while _hasWrittenAngles says that it still is.
   Vec3 _writtenAngles;
+  bool _hasWrittenAngles = false;
+
   std::string _name;
   std::string _tag;
+  int _layer = 0;
   int _id;
   std::vector<std::unique_ptr<Node>> _children;
   std::vector<std::unique_ptr<Component>> _components;

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <set>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -44,6 +46,78 @@ TEST(SmallHeapTest, EveryBlockHasItsSizeAndAlignment) {
       }
     }
   }
+}
+
+// Every size and alignment that the pools serve, under the sanitizers too: a pool lays its blocks
+// end to end, so a length that is no multiple of the alignment puts every other block off it.
+TEST(SmallHeapTest, EveryPooledBlockOfEverySizeIsAlignedAndApartFromTheOthers) {
+  constexpr int kBlocks = 4;
+  for (std::size_t alignment = 1; alignment <= SmallHeap::kMostAligned; alignment *= 2) {
+    for (std::size_t size = 0; size <= SmallHeap::kLargest; ++size) {
+      std::byte* blocks[kBlocks];
+      for (int i = 0; i < kBlocks; ++i) {
+        blocks[i] = static_cast<std::byte*>(SmallHeap::TakePooled(size, alignment));
+        std::memset(blocks[i], i, size);
+      }
+      for (int i = 0; i < kBlocks; ++i) {
+        ASSERT_TRUE(IsAligned(blocks[i], alignment)) << size << " at " << alignment;
+        ASSERT_EQ(std::count(blocks[i], blocks[i] + size, std::byte(i)), size) << size;
+      }
+      for (int i = kBlocks - 1; i >= 0; --i) SmallHeap::GivePooled(blocks[i], size, alignment);
+    }
+  }
+}
+
+// Each thread fills its blocks with its own byte, so that a block handed to two threads at once
+// shows. Those still held when a thread ends are given back by another.
+TEST(SmallHeapTest, ThreadsTakeAndGiveBlocksAtOnceAndGiveBackTheBlocksOfEndedThreads) {
+  struct Held {
+    std::byte* block;
+    std::size_t size;
+    std::byte fill;
+  };
+  const auto isIntact = [](const Held& held) {
+    return std::all_of(held.block, held.block + held.size,
+                       [&](std::byte b) { return b == held.fill; });
+  };
+  constexpr int kThreads = 4;
+  std::vector<std::vector<Held>> left(kThreads);
+  std::atomic<int> spoilt = 0;
+  {
+    std::vector<std::jthread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+      threads.emplace_back([&, t] {
+        std::vector<Held> held;
+        for (int i = 0; i < 5000; ++i) {
+          const std::size_t size = 1 + (i * 37 + t * 101) % SmallHeap::kLargest;
+          const Held taken{static_cast<std::byte*>(SmallHeap::TakePooled(size, 16)), size,
+                           std::byte(t + 1)};
+          std::memset(taken.block, t + 1, size);
+          held.push_back(taken);
+          if (held.size() < 64) continue;
+          // Every other one back, so that the pools' free blocks lie among those in use.
+          std::vector<Held> kept;
+          for (std::size_t j = 0; j < held.size(); ++j) {
+            if (j % 2 == 1) {
+              kept.push_back(held[j]);
+              continue;
+            }
+            if (!isIntact(held[j])) ++spoilt;
+            SmallHeap::GivePooled(held[j].block, held[j].size, 16);
+          }
+          held = std::move(kept);
+        }
+        left[t] = std::move(held);
+      });
+    }
+  }
+  for (const auto& held : left) {
+    for (const Held& h : held) {
+      if (!isIntact(h)) ++spoilt;
+      SmallHeap::GivePooled(h.block, h.size, 16);
+    }
+  }
+  EXPECT_EQ(spoilt, 0);
 }
 
 // How many of the blocks follow the one before them at the distance that most of them do, and that
