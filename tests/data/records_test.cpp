@@ -5,6 +5,8 @@
 #include "data/levels/data_levels.h"
 #include "data/rewards/reference_reward_universal.h"
 #include "data/values/data_string.h"
+#include "engine/content/json.h"
+#include "support/data/kept_whole.h"
 
 namespace vantor {
 namespace {
@@ -188,6 +190,19 @@ TEST_F(Records, AFeatureOpensWhenItsCounterReachesTheTarget) {
   EXPECT_FALSE(feature->Available());
   Keys().Set(2);
   EXPECT_TRUE(feature->Available());
+}
+
+TEST_F(Records, AGameEventAndAFeatureReadBackEveryValueThatTheyWrite) {
+  const std::shared_ptr<DataCollection> collections[] = {
+      Keep<DataGameEvents, ReferenceGameEvents>(R"({"items": [{"id": "events"}]})"),
+      Keep<DataFeaturesLong, ReferenceFeaturesLong>(R"({"items": [{"id": "f", "target": 2}]})")};
+  for (const auto& records : collections) {
+    const std::string varied = PrintJson(VariedRecords(records->Serialize()));
+
+    records->Load(ParseJson(varied).As<DictionaryPtr>());
+
+    EXPECT_EQ(PrintJson(records->Serialize()), varied);
+  }
 }
 
 }  // namespace

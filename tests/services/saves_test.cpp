@@ -16,6 +16,7 @@
 #include "engine/content/json.h"
 #include "engine/core/text.h"
 #include "engine/platform/files.h"
+#include "support/data/kept_whole.h"
 #include "support/services/data_harness.h"
 #include "support/without_root_rights.h"
 
@@ -174,6 +175,20 @@ TEST_F(Saves, APlayedSaveReadsAndWritesAgainByteForByte) {
   }
 
   EXPECT_EQ(AllTexts(), played);
+}
+
+TEST_F(Saves, EveryRecordReadsBackEveryValueThatItWrites) {
+  for (const ReferenceType kind :
+       {ReferenceType::Actions, ReferenceType::Resources, ReferenceType::Strings,
+        ReferenceType::Bools, ReferenceType::Longs, ReferenceType::Scenes, ReferenceType::Units,
+        ReferenceType::LootBoxes}) {
+    const auto records = game.Data().GetDatas(kind);
+    const std::string varied = PrintJson(VariedRecords(records->Serialize()));
+
+    records->Load(ParseJson(varied).As<DictionaryPtr>());
+
+    EXPECT_EQ(PrintJson(records->Serialize()), varied) << EnumName(kind);
+  }
 }
 
 TEST_F(Saves, ANegativeCountOfAdsReadsAsNone) {

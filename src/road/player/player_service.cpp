@@ -172,6 +172,7 @@ void PlayerService::CreateCar() {
 
 void PlayerService::ResetForNewRun() {
   Require(_addOns).scores.ResetCache();
+  _addOns->ability.ForgetLastNearMiss();
   _mover->EndSpeedZone();
   ResetAfterPlacement();
 }

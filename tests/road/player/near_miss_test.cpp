@@ -93,5 +93,18 @@ TEST_F(NearMiss, CountsOnlyAnotherVehicleAtLeastTenFurtherOn) {
   }
 }
 
+TEST_F(NearMiss, ANewRunCountsTheVehicleAndThePlaceThatTheLastRunCountedLast) {
+  const Ref<Collider> hull = ParkCar({20, 0, 0})->Model()->GetComponentInChildren<Collider>();
+  Player().GetNode().SetPosition({0, 0, 20});
+  ASSERT_TRUE(Service().TryIncrementAbility(*hull));
+  Player().Crash();
+  _harness.RunSeconds(0.3f);
+
+  Restart();
+  Player().GetNode().SetPosition({0, 0, 20});
+
+  EXPECT_TRUE(Service().TryIncrementAbility(*hull));
+}
+
 }  // namespace
 }  // namespace vantor

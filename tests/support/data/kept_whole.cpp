@@ -31,4 +31,32 @@ void ExpectKeptWhole(const ReferenceBase& original, const std::string& kind) {
   EXPECT_EQ(PrintJson(readBack.Serialize()), PrintJson(form)) << kind;
 }
 
+Value VariedRecords(const Value& stored, std::string_view key) {
+  if (key == "id" || key == "refId" || key == "type" || key == "clearVersion") return stored;
+  switch (stored.GetKind()) {
+    case Value::Kind::Bool:
+      return true;
+    case Value::Kind::Int64:
+      return stored.As<int64_t>() + 1;
+    case Value::Kind::Double:
+      return stored.As<double>() + 0.5;
+    case Value::Kind::Text:
+      return stored.As<std::string>() + "~";
+    case Value::Kind::List: {
+      ValueList items;
+      for (const Value& item : *stored.As<ListPtr>()) items.push_back(VariedRecords(item));
+      return Value::List(std::move(items));
+    }
+    case Value::Kind::Dictionary: {
+      auto varied = std::make_shared<Dictionary>();
+      for (const auto& [name, value] : *stored.As<DictionaryPtr>()) {
+        varied->Set(name, VariedRecords(value, name));
+      }
+      return varied;
+    }
+    default:
+      return stored;
+  }
+}
+
 }  // namespace vantor

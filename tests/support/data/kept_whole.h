@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include "engine/core/value.h"
 
 namespace vantor {
 
@@ -9,5 +12,9 @@ class ReferenceBase;
 // Expects a clone of the definition, and the definition read back from its dictionary form, to
 // equal it in every field that its Describe lists, and that form to be written alike again.
 void ExpectKeptWhole(const ReferenceBase& original, const std::string& kind);
+
+// The stored form of records with every value unlike the one it has: a flag set, a number raised,
+// a text lengthened. What names a record, and the version that decides a reset, stay.
+Value VariedRecords(const Value& stored, std::string_view key = {});
 
 }  // namespace vantor

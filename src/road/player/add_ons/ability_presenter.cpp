@@ -42,7 +42,8 @@ bool AbilityPresenter::TryIncrementAbility(const Collider& other) {
   if (std::exchange(_previousHitObject, parent) == parent) return false;
 
   const Vec3 position = _vehicle.View()->Position();
-  if (glm::distance(_previousActivationPosition, position) < MinDistanceToPreviousCollision()) {
+  if (_previousActivationPosition &&
+      glm::distance(*_previousActivationPosition, position) < MinDistanceToPreviousCollision()) {
     return false;
   }
 
@@ -50,6 +51,11 @@ bool AbilityPresenter::TryIncrementAbility(const Collider& other) {
   _abilityService.IncrementAbility();
   _announcement.ShowNearMiss(position);
   return true;
+}
+
+void AbilityPresenter::ForgetLastNearMiss() {
+  _previousActivationPosition.reset();
+  _previousHitObject = nullptr;
 }
 
 bool AbilityPresenter::IsShield() const { return _abilityService.IsShielded(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/event.h"
 #include "engine/core/math.h"
@@ -26,6 +27,8 @@ class AbilityPresenter {
                    AnnouncementService& announcement, GameLoopService& gameLoopService);
 
   bool TryIncrementAbility(const Collider& other);
+  // A new run counts its first near miss wherever it is and whatever vehicle it passes.
+  void ForgetLastNearMiss();
   bool IsShield() const;
 
   void Dispose() { _subscriptions.Clear(); }
@@ -43,8 +46,8 @@ class AbilityPresenter {
   AnnouncementService& _announcement;
   std::shared_ptr<Material> _material;
 
-  // Both outlast crashes, restarts and levels.
-  Vec3 _previousActivationPosition;
+  // Both outlast crashes and revives, but not the run.
+  std::optional<Vec3> _previousActivationPosition;
   Ref<Node> _previousHitObject;
 
   Subscriptions _subscriptions;
