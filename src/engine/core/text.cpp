@@ -225,4 +225,25 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
   return replaced.append(text);
 }
 
+std::string WrapAtSpaces(std::string_view text, size_t width) {
+  std::string wrapped;
+  size_t lineLength = 0;
+  for (const std::string& word : Split(text, ' ')) {
+    std::u32string rest = DecodeUtf8(word);
+    if (lineLength > 0 && lineLength + 1 + rest.size() <= width) {
+      wrapped += ' ';
+      ++lineLength;
+    } else if (lineLength > 0) {
+      wrapped += '\n';
+      lineLength = 0;
+    }
+    for (; rest.size() > width; rest.erase(0, width)) {
+      wrapped += EncodeUtf8(std::u32string_view(rest).substr(0, width)) + '\n';
+    }
+    wrapped += EncodeUtf8(rest);
+    lineLength += rest.size();
+  }
+  return wrapped;
+}
+
 }  // namespace vantor

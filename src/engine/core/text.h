@@ -49,5 +49,7 @@ std::string_view Trim(std::string_view text);
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string Join(std::span<const std::string> pieces, std::string_view separator);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+// Lines of at most `width` characters, parted at spaces; a word longer than a line is cut.
+std::string WrapAtSpaces(std::string_view text, size_t width);
 
 }  // namespace vantor

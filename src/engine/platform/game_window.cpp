@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/engine.h"
 #include "engine/platform/files.h"
 #include "engine/platform/input.h"
@@ -111,7 +112,10 @@ void GameWindow::Tell(const std::string& message) {
     return;
   }
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, message.c_str(), nullptr);
+  // The box is as wide as its longest line, and the window as narrow as a phone.
+  constexpr size_t kLineCharacters = 44;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle,
+                           WrapAtSpaces(message, kLineCharacters).c_str(), nullptr);
 }
 
 GameWindow::GameWindow(const EngineOptions& options)
