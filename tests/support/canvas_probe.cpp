@@ -1,6 +1,7 @@
 #include "support/canvas_probe.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_system.h"
@@ -21,22 +22,54 @@ Ref<Node> FindActiveBelow(const Node& parent, std::string_view name) {
   return nullptr;
 }
 
+// The label's text as it is set, cut where its lines begin: in characters.
+std::pair<std::u32string, std::vector<size_t>> LinesOf(const Label& label) {
+  std::u32string text;
+  std::vector<size_t> starts;
+  for (const std::u32string& line : label.Lines()) {
+    if (!text.empty()) starts.push_back(text.size());
+    text += line;
+  }
+  return {text, starts};
+}
+
+std::string Around(const std::u32string& text, size_t at) {
+  const size_t before = std::min<size_t>(at, 4);
+  return EncodeUtf8(text.substr(at - before, before)) + "/" + EncodeUtf8(text.substr(at, 4));
+}
+
 }  // namespace
 
 std::vector<std::string> BreaksInsideWords(const Label& label) {
-  const std::vector<std::u32string> lines = label.Lines();
-  std::u32string text;
-  for (const std::u32string& line : lines) text += line;
+  const auto [text, starts] = LinesOf(label);
   const std::vector<size_t> words = CanvasSystem::Current().LineBreaks().WordBoundaries(text);
-
   std::vector<std::string> breaks;
-  size_t start = 0;
-  for (size_t i = 0; i + 1 < lines.size(); ++i) {
-    start += lines[i].size();
-    if (std::ranges::binary_search(words, start)) continue;
-    const size_t before = std::min<size_t>(start, 4);
-    breaks.push_back(EncodeUtf8(text.substr(start - before, before)) + "/" +
-                     EncodeUtf8(text.substr(start, 4)));
+  for (const size_t start : starts) {
+    if (!std::ranges::binary_search(words, start)) breaks.push_back(Around(text, start));
+  }
+  return breaks;
+}
+
+LineStarts ReadLineStarts(std::string_view marked) {
+  std::u32string text;
+  std::vector<size_t> starts;
+  for (const char32_t character : DecodeUtf8(marked)) {
+    if (character == U'|') {
+      starts.push_back(text.size());
+      continue;
+    }
+    text += character;
+    if (character == U' ' || character == U'\n') starts.push_back(text.size());
+  }
+  return {EncodeUtf8(text), starts};
+}
+
+std::vector<std::string> BreaksOutside(const Label& label, const std::vector<size_t>& starts) {
+  const auto [text, lineStarts] = LinesOf(label);
+  if (text != DecodeUtf8(label.Text())) return {"the lines hold another text: " + EncodeUtf8(text)};
+  std::vector<std::string> breaks;
+  for (const size_t start : lineStarts) {
+    if (std::ranges::find(starts, start) == starts.end()) breaks.push_back(Around(text, start));
   }
   return breaks;
 }

@@ -35,6 +35,17 @@ class Label;
 // characters on either side: "prop/agat".
 std::vector<std::string> BreaksInsideWords(const Label& label);
 
+// Where a line may begin in a text, as a person who reads the language marks it: after a space or a
+// line break, and wherever the marked text has a '|' (which is not part of the text).
+struct LineStarts {
+  std::string text;
+  std::vector<size_t> starts;
+};
+LineStarts ReadLineStarts(std::string_view marked);
+
+// Each place where the label begins a line that is not among `starts`, as in BreaksInsideWords.
+std::vector<std::string> BreaksOutside(const Label& label, const std::vector<size_t>& starts);
+
 // A line for each active label on or below the node that overflows its box, lacks a glyph or breaks
 // inside a word.
 std::vector<std::string> TextFaults(const Node& root);

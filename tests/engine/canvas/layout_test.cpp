@@ -7,6 +7,7 @@
 #include "engine/canvas/text/label.h"
 #include "engine/canvas/text/label_size_group.h"
 #include "engine/canvas/text/line_breaker.h"
+#include "engine/core/text.h"
 #include "engine/platform/screen.h"
 #include "support/canvas_probe.h"
 
@@ -160,37 +161,66 @@ TEST_F(CanvasText, WrapsAtSpacesAndBetweenIdeographsButNeverInsideAWord) {
   }
 }
 
-// Texts that the game ships, in a box a few words wide.
+// Texts that the game ships, with the places where a line may begin marked by hand ('|', and after
+// every space), set in boxes from one line wide down to the widest word: no line may begin
+// elsewhere, whatever the dictionary of the line breaker thinks a word is.
 TEST_F(CanvasText, BreaksTheTextsOfEveryScriptOnlyBetweenWords) {
   const struct {
     const char* language;
-    const char* text;
+    const char* marked;
   } cases[] = {
       {"fr",
        "Pour jouer, accepte les Conditions d’utilisation de Vantor Games et confirme avoir lu la "
        "Politique de confidentialité."},
+      {"de",
+       "Deine Autos sind gespeichert, aber Münzen aus einem unfertigen Level gehen verloren."},
       {"ru", "Машины сохранены, а монеты незавершённого уровня пропадут."},
-      {"ja",
-       "プレイするには、Vantor Games "
-       "の利用規約に同意して、プライバシーポリシーを読んだことを確認してね。"},
-      {"ja", "クルマは保存されているよ。\nクリアしていないレベルのコインはなくなるよ。"},
-      {"zh", "开始游戏前，请接受 Vantor Games 的使用条款，并确认你已阅读隐私政策。"},
+      {"ru", "Извини за неудобства. Прими это с нашей благодарностью!"},
       {"ko",
-       "플레이하려면 Vantor Games의 이용 약관에 동의하고 개인정보 처리방침을 읽었음을 확인해 "
-       "주세요."},
+       "플레이하려면 Vantor Games\u2060의 이용 약관에 동의하고 개인정보 처리방침을 읽었음을 "
+       "확인해 주세요."},
+      {"ko", "자동차는 저장되어 있어요. 끝내지 못한 레벨의 코인은 사라져요."},
+      {"ko", "별을 눌러 Vantor\u2060를 평가해 주세요."},
+      {"ja",
+       "プレイするには、|Vantor Games |の|利用|規約に|同意して、|プライバシー|ポリシーを|読んだ|"
+       "ことを|確認してね。"},
+      {"ja",
+       "クルマは|保存されて|いるよ。\nクリアし\u2060て|いない|レベルの|コインは|なくなるよ。"},
+      {"ja", "迷惑を|かけて|ごめんね。|おわびの|品を|どうぞ！"},
+      {"zh", "开始|游戏|前，|请|接受 Vantor Games |的|使用|条款，|并|确认|你|已|阅读|隐私|政策。"},
+      {"zh", "你的|车辆|已|保存，|但|未|完成|关卡|的|金币|会|丢失。"},
+      {"zh", "抱歉|给|你|带来|不便，|请|收下|这|份|心意！"},
       {"th",
-       "ก่อนเริ่มเล่น โปรดยอมรับ ข้อ\u2060กำหนด\u200Bการ\u2060ใช้\u2060งานของ Vantor Games "
-       "และยืนยันว่าได้อ่าน นโยบายความ\u2060เป็น\u2060ส่วน\u2060ตัวแล้ว"},
-      {"th", "บันทึกรถของคุณไว้แล้ว แต่เหรียญจากด่านที่ยังไม่ผ่านจะหายไป"},
+       "ก่อน|เริ่ม|เล่น โปรด|ยอมรับ ข้อ\u2060กำหนด\u200B|การ\u2060ใช้\u2060งาน|ของ Vantor Games "
+       "และ|ยืนยัน|ว่า|ได้|อ่าน นโยบาย|ความ\u2060เป็น\u2060ส่วน\u2060ตัว|แล้ว"},
+      {"th", "บันทึก|รถ|ของ|คุณ|ไว้|แล้ว แต่|เหรียญ|จาก|ด่าน|ที่|ยัง|ไม่|ผ่าน|จะ|หาย|ไป"},
+      {"th", "ขออภัย|ใน|ความ|ไม่|สะดวก โปรด|รับ|ของ\u2060ขวัญ|นี้!"},
+      {"th", "ขอบคุณ|ที่|รับ\u2060ชม รับ|เหรียญ|ไป\u2060เลย!"},
   };
   const auto label = MakeLabel(R"("autoSize": false)");
-  label->GetRect().SetSize({600, 2000});
-  for (const auto& [language, text] : cases) {
+  for (const auto& [language, marked] : cases) {
     CanvasSystem::Current().LineBreaks().SetLanguage(language);
-    label->SetText(text);
-    EXPECT_GE(label->LineCount(), 3) << text;
-    EXPECT_FALSE(label->Overflows()) << text;
-    EXPECT_THAT(BreaksInsideWords(*label), testing::IsEmpty()) << language << ": " << text;
+    const LineStarts text = ReadLineStarts(marked);
+    // No word need be broken in a box as wide as the widest.
+    const std::u32string whole = DecodeUtf8(text.text);
+    label->GetRect().SetSize({5000, 2000});
+    float widest = 0;
+    size_t begin = 0;
+    for (const size_t end : text.starts) {
+      label->SetText(EncodeUtf8(whole.substr(begin, end - begin)));
+      widest = std::max(widest, label->TextSize().x);
+      begin = end;
+    }
+    label->SetText(EncodeUtf8(whole.substr(begin)));
+    widest = std::max(widest, label->TextSize().x);
+    label->SetText(text.text);
+    const float full = label->TextSize().x;
+    for (float width = full; width >= widest; width *= 0.85f) {
+      label->GetRect().SetSize({width + 1, 2000});
+      EXPECT_THAT(BreaksOutside(*label, text.starts), testing::IsEmpty())
+          << language << " at " << width << ": " << text.text;
+    }
+    EXPECT_GE(label->LineCount(), 3) << text.text;
   }
 }
 
@@ -202,23 +232,24 @@ TEST_F(CanvasText, InvisibleBreakMarksTakeNoRoomAndGuideTheLineBreaks) {
     const char* shown;
     int lines;
   } cases[] = {
-      {"ข้อกำหนด", "ข้อกำหนด", 2},
+      {"ข้อ|กำหนด", "ข้อกำหนด", 2},
       {"ข้อ\u2060กำหนด", "ข้อกำหนด", 1},
-      {"แล้ว\u200Bกลับ", "แล้วกลับ", 2},
+      {"แล้ว\u200B|กลับ", "แล้วกลับ", 2},
   };
   CanvasSystem::Current().LineBreaks().SetLanguage("th");
   const auto label = MakeLabel(R"("autoSize": false)");
-  for (const auto& [text, shown, lines] : cases) {
+  for (const auto& [marked, shown, lines] : cases) {
+    const LineStarts text = ReadLineStarts(marked);
     label->GetRect().SetSize({1000, 130});
     label->SetText(shown);
     const float width = label->TextSize().x;
-    label->SetText(text);
-    EXPECT_FLOAT_EQ(label->TextSize().x, width) << text;
-    EXPECT_FALSE(label->LacksGlyph()) << text;
+    label->SetText(text.text);
+    EXPECT_FLOAT_EQ(label->TextSize().x, width) << marked;
+    EXPECT_FALSE(label->LacksGlyph()) << marked;
 
     label->GetRect().SetSize({width * 0.7f, 130});
-    EXPECT_EQ(label->LineCount(), lines) << text;
-    EXPECT_THAT(BreaksInsideWords(*label), testing::IsEmpty()) << text;
+    EXPECT_EQ(label->LineCount(), lines) << marked;
+    EXPECT_THAT(BreaksOutside(*label, text.starts), testing::IsEmpty()) << marked;
   }
 }
 
@@ -271,6 +302,11 @@ TEST_F(CanvasText, ASizeGroupShowsItsActiveLabelsAtTheSizeThatFitsTheLongest) {
   EXPECT_EQ(labelOf("Long")->ShownFontSize(), longest);
   EXPECT_EQ(labelOf("Short")->ShownFontSize(), longest);
   EXPECT_THAT(TextFaults(*canvas), testing::IsEmpty());
+
+  // Laid out again frame after frame, a settled group breaks no text anew.
+  const int refits = labelOf("Long")->Refits() + labelOf("Short")->Refits();
+  _harness.RunFrames(10);
+  EXPECT_EQ(labelOf("Long")->Refits() + labelOf("Short")->Refits(), refits);
 
   labelOf("Long")->SetText("Rare");
   _harness.RunFrames();

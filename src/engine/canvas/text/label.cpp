@@ -61,6 +61,18 @@ void Label::SetOutline(float width, Color color) {
 
 float Label::ShownFontSize() const { return Block().FontSize(); }
 
+float Label::UnlimitedFontSize() const {
+  TextBlock& block = ShapedBlock();
+  const TextFrame frame = Frame(std::nullopt);
+  if (!_unlimited || _unlimited->first != frame) {
+    block.Fit(frame);
+    _unlimited.emplace(frame, block.FontSize());
+  }
+  return _unlimited->second;
+}
+
+int Label::Refits() const { return ShapedBlock().Refits(); }
+
 Vec2 Label::TextSize() const { return Block().Size(); }
 
 int Label::LineCount() const { return static_cast<int>(Block().Lines().size()); }
@@ -133,23 +145,32 @@ void Label::Describe(Fields& fields) {
 
 float Label::LargestSize() const { return _isAutoSize ? MaxAutoSize() : _size; }
 
-const TextBlock& Label::Block() const {
+TextFrame Label::Frame(std::optional<float> limit) const {
+  const Vec2 size = GetRect().Size();
+  const float own = LargestSize();
+  const float largest = std::min(own, limit.value_or(own));
+  return {.size = {_fitsWidth ? kUnbounded : size.x, _fitsHeight ? kUnbounded : size.y},
+          .largest = largest,
+          .smallest =
+              _isAutoSize ? std::min(_minSize.value_or(own * kDefaultShrink), largest) : largest,
+          .lineSpacing = _lineSpacing,
+          .wraps = _wraps};
+}
+
+TextBlock& Label::ShapedBlock() const {
   CanvasSystem& canvas = CanvasSystem::Current();
   if (!_block || _block->Language() != canvas.LineBreaks().Language()) {
     _block = std::make_unique<TextBlock>(_text, _font ? *_font : *Font::Default(), _size,
                                          canvas.Fonts(), canvas.LineBreaks());
+    _unlimited.reset();
   }
-
-  const Vec2 size = GetRect().Size();
-  const float own = LargestSize();
-  const float largest = std::min(own, _sizeLimit.value_or(own));
-  _block->Fit({.size = {_fitsWidth ? kUnbounded : size.x, _fitsHeight ? kUnbounded : size.y},
-               .largest = largest,
-               .smallest = _isAutoSize ? std::min(_minSize.value_or(own * kDefaultShrink), largest)
-                                       : largest,
-               .lineSpacing = _lineSpacing,
-               .wraps = _wraps});
   return *_block;
+}
+
+const TextBlock& Label::Block() const {
+  TextBlock& block = ShapedBlock();
+  block.Fit(Frame(_sizeLimit));
+  return block;
 }
 
 }  // namespace vantor

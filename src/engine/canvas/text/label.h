@@ -3,11 +3,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/canvas/graphics/graphic.h"
 #include "engine/canvas/layout/layout_controller.h"
 #include "engine/canvas/text/font.h"
+#include "engine/canvas/text/text_frame.h"
 
 namespace vantor {
 
@@ -37,6 +39,8 @@ class Label : public Graphic, public ILayoutController {
   void SetMaxAutoSize(float size) { _maxSize = size; }
   // A size that the text is never shown above, so that labels of one group can match.
   void SetSizeLimit(std::optional<float> limit) { _sizeLimit = limit; }
+  // The size that the text would be shown at in the rectangle now, were there no limit.
+  float UnlimitedFontSize() const;
 
   Anchor Alignment() const { return _alignment; }
   void SetAlignment(Anchor alignment) { _alignment = alignment; }
@@ -55,6 +59,7 @@ class Label : public Graphic, public ILayoutController {
   std::vector<std::u32string> Lines() const;
   bool Overflows() const;
   bool LacksGlyph() const;
+  int Refits() const;
 
   void Arrange() override;
   void Paint(CanvasPainter& painter) override;
@@ -62,6 +67,8 @@ class Label : public Graphic, public ILayoutController {
 
  private:
   float LargestSize() const;
+  TextFrame Frame(std::optional<float> limit) const;
+  TextBlock& ShapedBlock() const;
   const TextBlock& Block() const;
 
   std::string _text;
@@ -83,6 +90,9 @@ class Label : public Graphic, public ILayoutController {
   float _shadow = 0;
 
   mutable std::unique_ptr<TextBlock> _block;
+  // The unlimited size for the frame that it was found in, so that a group asking each frame
+  // does not break the text anew twice a frame.
+  mutable std::optional<std::pair<TextFrame, float>> _unlimited;
 };
 
 }  // namespace vantor

@@ -14,10 +14,8 @@ VANTOR_CONTENT_TYPE(LabelSizeGroup);
 void LabelSizeGroup::Arrange() {
   std::optional<float> shared;
   for (const Ref<Label>& label : _labels) {
-    if (!label) continue;
-    label->SetSizeLimit(std::nullopt);
-    if (!label->GetNode().IsActiveInHierarchy() || label->Text().empty()) continue;
-    const float alone = label->ShownFontSize();
+    if (!label || !label->GetNode().IsActiveInHierarchy() || label->Text().empty()) continue;
+    const float alone = label->UnlimitedFontSize();
     shared = std::min(shared.value_or(alone), alone);
   }
   for (const Ref<Label>& label : _labels) {

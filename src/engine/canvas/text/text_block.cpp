@@ -55,6 +55,7 @@ TextBlock::TextBlock(std::string_view text, const Font& font, float fontSize, Fo
 void TextBlock::Fit(const TextFrame& frame) {
   if (frame == _frame) return;
   _frame = frame;
+  ++_refits;
   const float smallest = std::max(frame.smallest, 1.0f);
   Break(frame.largest, LineBreak::BetweenWords);
   while (Overflows() && _fontSize > smallest) {

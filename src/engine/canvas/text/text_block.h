@@ -6,20 +6,9 @@
 #include "engine/canvas/text/font_library.h"
 #include "engine/canvas/text/line_breaker.h"
 #include "engine/canvas/text/rich_text.h"
+#include "engine/canvas/text/text_frame.h"
 
 namespace vantor {
-
-// The room that text is set in. Sizes are units of layout.
-struct TextFrame {
-  Vec2 size;
-  // The text gets the largest font size between these at which it fits.
-  float largest = 0;
-  float smallest = 0;
-  float lineSpacing = 1;
-  bool wraps = true;
-
-  bool operator==(const TextFrame&) const = default;
-};
 
 // Text that has been shaped once and is broken into lines whenever its frame changes.
 class TextBlock {
@@ -61,6 +50,8 @@ class TextBlock {
   Vec2 Size() const { return _extent * _fontSize; }
   bool Overflows() const;
   bool LacksGlyph() const;
+  // How often the text was broken into lines anew, for a frame that changed.
+  int Refits() const { return _refits; }
 
  private:
   void Append(size_t at, std::u32string_view text, const TextStyle& style, FaceChoice choice,
@@ -76,6 +67,7 @@ class TextBlock {
   float _fontSize = 0;
   std::vector<Line> _lines;
   Vec2 _extent;
+  int _refits = 0;
 };
 
 }  // namespace vantor
