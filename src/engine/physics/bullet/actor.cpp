@@ -2,6 +2,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/physics/bullet/bullet_heap.h"
 #include "engine/physics/bullet/convert.h"
 #include "engine/physics/bullet/physics_world.h"
 #include "engine/physics/bullet/shape.h"
@@ -57,8 +58,8 @@ void Actor::Build(Description description, const Pose& pose) {
   } else {
     _centerOfMass = Part(0).pose.position;
   }
-  _native = std::make_unique<btRigidBody>(0, nullptr,
-                                          _compound ? _compound.get() : &Part(0).shape->Native());
+  _native =
+      MakeBullet<btRigidBody>(0, nullptr, _compound ? _compound.get() : &Part(0).shape->Native());
   _native->setUserPointer(this);
   ApplyMass();
   ApplyMaterial();
@@ -144,7 +145,7 @@ void Actor::Remove() {
 
 void Actor::BuildCompound() {
   _centerOfMass = _description.centerOfMass.value_or(MiddleOf(_description.parts));
-  _compound = std::make_unique<btCompoundShape>(false, _description.parts.size());
+  _compound = MakeBullet<btCompoundShape>(false, _description.parts.size());
   for (const ActorPart& part : _description.parts) {
     const Pose pose{part.pose.position - _centerOfMass, part.pose.rotation};
     _compound->addChildShape(ToBullet(pose), &part.shape->Native());

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "engine/core/small_heap.h"
 #include "engine/physics/bullet/actor.h"
+#include "engine/physics/bullet/bullet_heap.h"
 #include "engine/physics/bullet/convert.h"
 
 namespace vantor {
@@ -23,38 +23,6 @@ constexpr int kPooledPairs = 512;
 // so that a car files them anew in the tree every few steps rather than every step. Twice as much
 // would reach down to the road under a car and pair the two for nothing.
 constexpr float kBoundsLead = 0.25f;
-
-// Bullet frees a block without its size, so the block's start and size are kept just ahead of
-// what it hands out.
-struct BlockHeader {
-  void* block;
-  std::size_t size;
-};
-
-static_assert(sizeof(BlockHeader) == alignof(std::max_align_t));
-
-// The block is aligned for the header, so what follows the header is moved on to the alignment.
-void* TakeForBullet(std::size_t size, int alignment) {
-  const auto aligned = std::max(static_cast<std::size_t>(alignment), sizeof(BlockHeader));
-  void* block = SmallHeap::Take(size + aligned);
-  const auto start = reinterpret_cast<std::uintptr_t>(block) + sizeof(BlockHeader);
-  auto* memory = reinterpret_cast<std::byte*>(start + (-start & (aligned - 1)));
-  new (memory - sizeof(BlockHeader)) BlockHeader{block, size + aligned};
-  return memory;
-}
-
-void GiveForBullet(void* memory) {
-  if (!memory) return;
-  const auto& header =
-      *reinterpret_cast<BlockHeader*>(static_cast<std::byte*>(memory) - sizeof(BlockHeader));
-  SmallHeap::Give(header.block, header.size);
-}
-
-// Set before anything of Bullet's is made, so that every block it frees came from here.
-[[maybe_unused]] const bool kBulletUsesTheSmallHeap = [] {
-  btAlignedAllocSetCustomAligned(TakeForBullet, GiveForBullet);
-  return true;
-}();
 
 btCollisionObject& ObjectOf(const btBroadphaseProxy& proxy) {
   return *static_cast<btCollisionObject*>(proxy.m_clientObject);
@@ -221,7 +189,7 @@ struct PhysicsWorld::Native {
   SceneryTree scenery;
 };
 
-PhysicsWorld::PhysicsWorld() : _native(std::make_unique<Native>()) {
+PhysicsWorld::PhysicsWorld() : _native(MakeBullet<Native>()) {
   gCalculateCombinedRestitutionCallback = &CombinedRestitution;
   _native->world.getPairCache()->setOverlapFilterCallback(&_native->filter);
   _native->world.setForceUpdateAllAabbs(false);

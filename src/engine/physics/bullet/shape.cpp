@@ -2,6 +2,7 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include "engine/physics/bullet/bullet_heap.h"
 #include "engine/physics/bullet/convert.h"
 
 namespace vantor {
@@ -17,16 +18,16 @@ Shape::Shape() = default;
 Shape::~Shape() = default;
 
 std::shared_ptr<Shape> Shape::Box(Vec3 size) {
-  return Wrap(std::make_unique<btBoxShape>(ToBullet(glm::abs(size) / 2.0f)));
+  return Wrap(MakeBullet<btBoxShape>(ToBullet(glm::abs(size) / 2.0f)));
 }
 
 std::shared_ptr<Shape> Shape::Sphere(float radius) {
-  return Wrap(std::make_unique<btSphereShape>(radius));
+  return Wrap(MakeBullet<btSphereShape>(radius));
 }
 
 std::shared_ptr<Shape> Shape::Hull(std::span<const Vec3> points) {
   if (points.empty()) return nullptr;
-  auto hull = std::make_unique<btConvexHullShape>(&points[0].x, points.size(), sizeof(Vec3));
+  auto hull = MakeBullet<btConvexHullShape>(&points[0].x, points.size(), sizeof(Vec3));
   hull->optimizeConvexHull();
   hull->setMargin(kHullMargin);
   hull->recalcLocalAabb();
@@ -38,10 +39,10 @@ std::shared_ptr<Shape> Shape::Triangles(std::vector<Vec3> points, std::vector<in
   auto shape = std::make_shared<Shape>();
   shape->_points = std::move(points);
   shape->_indices = std::move(indices);
-  shape->_triangles = std::make_unique<btTriangleIndexVertexArray>(
+  shape->_triangles = MakeBullet<btTriangleIndexVertexArray>(
       shape->_indices.size() / 3, shape->_indices.data(), 3 * sizeof(int), shape->_points.size(),
       &shape->_points[0].x, sizeof(Vec3));
-  shape->_native = std::make_unique<btBvhTriangleMeshShape>(shape->_triangles.get(), true);
+  shape->_native = MakeBullet<btBvhTriangleMeshShape>(shape->_triangles.get(), true);
   return shape;
 }
 

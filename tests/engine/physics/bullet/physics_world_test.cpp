@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/small_heap.h"
 #include "engine/physics/bullet/actor.h"
 #include "engine/physics/bullet/shape.h"
 #include "support/engine_harness.h"
@@ -82,6 +83,16 @@ TEST_F(PhysicsWorldTest, EveryRayMeetsABoxOnItsSurface) {
       EXPECT_LT(glm::dot(hit->normal, c.ray.direction), 0);
     }
   }
+}
+
+// Each test runs in a process of its own, so this shape is the first thing of Bullet's made in it.
+TEST(BulletHeap, EveryBlockOfBulletsComesFromTheSmallHeapFromItsFirstObjectOn) {
+  const std::size_t beforeShape = SmallHeap::TakenCount();
+  const std::shared_ptr<Shape> first = Shape::Box({1, 1, 1});
+  EXPECT_GT(SmallHeap::TakenCount(), beforeShape);
+  const std::size_t beforeWorld = SmallHeap::TakenCount();
+  const PhysicsWorld world;
+  EXPECT_GT(SmallHeap::TakenCount(), beforeWorld + 5);
 }
 
 }  // namespace
