@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "mofmmoom"},
         Plurals{"TR", "tr_TR", {"", "", "gün"}, {"", "", "{0} kart gerekiyor"}, kOneForm},
         Plurals{"JA", "ja_JP", {"", "", "日"}, {"", "", "カードが{0}枚必要だよ"}, kOneForm},
-        Plurals{"KO", "ko_KR", {"", "", "일"}, {"", "", "카드 {0}장이 필요해요"}, kOneForm},
+        Plurals{"KO", "ko_KR", {"", "", "일"}, {"", "", "카드 {0}\u2060장이 필요해요"}, kOneForm},
         Plurals{"TH", "th_TH", {"", "", "วัน"}, {"", "", "ต้องมี {0} การ์ด"}, kOneForm},
         Plurals{"ZN", "zh_CN", {"", "", "天"}, {"", "", "需要 {0} 张卡片"}, kOneForm}),
     [](const auto& info) {
