@@ -101,7 +101,8 @@ Platform::Platform(const EngineOptions& options)
       _info(SystemInfo::Detect()),
       _locale(options.date ? vantor::Locale{"en", "US"} : UserLocale()) {
   HandleSignals();
-  RemoveTemporaryFiles(_dataFolder);
+  // Without the lock another copy may be writing them.
+  if (_folderLock.IsHeld()) RemoveTemporaryFiles(_dataFolder);
 }
 
 void Platform::ReadEvents() {
