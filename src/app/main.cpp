@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/platform/files.h"
 #include "engine/platform/game_window.h"
+#include "engine/platform/process.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ constexpr int kUsageExit = 2;
 
 int main(int argumentCount, char** arguments) {
   using namespace vantor;
+  Process::OpenClosedStandardStreams();
 
   if (argumentCount > 1) {
     std::fprintf(stderr, "Unknown option: %s\nUsage: vantor\n", arguments[1]);

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 
 #include "engine/platform/files.h"
 #include "engine/platform/http_request.h"
+#include "engine/platform/process.h"
 #include "engine/platform/uuid.h"
 #include "engine/render/render_system.h"
 #include "support/engine_harness.h"
@@ -553,6 +555,27 @@ TEST(Platform, OnAFileSystemWithoutLocksTheGamePlaysAndSaysSoButTakesNothingAway
   isWithoutLocks = false;
   engine.Relaunch();
   EXPECT_FALSE(std::filesystem::exists(leftover));
+}
+
+// Otherwise the next file opened takes the stream's number, and what is printed goes into it.
+TEST(Platform, ClosedStandardStreamsAreOpenedOnNullBeforeAnyFile) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(STDOUT_FILENO);
+    close(STDERR_FILENO);
+    vantor::Process::OpenClosedStandardStreams();
+    const auto target = [](int stream) {
+      std::error_code error;
+      return std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(stream), error);
+    };
+    const bool isNull =
+        target(STDOUT_FILENO) == "/dev/null" && target(STDERR_FILENO) == "/dev/null";
+    _exit(isNull && open("/proc/self/exe", O_RDONLY) > STDERR_FILENO ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 // Nothing in a folder that may only be read, or that cannot be made, can be replaced: copies share
