@@ -12,6 +12,7 @@ import pwd
 import re
 import shutil
 import signal
+import socket
 import socketserver
 import subprocess
 import threading
@@ -36,6 +37,8 @@ LONGEST_LOG_LINE = 1000
 # Control characters other than the tab and the line feed; C1 as UTF-8.
 RAW_CONTROL = re.compile(r"[\x00-\x08\x0b-\x1f\x7f\x80-\x9f]")
 FILE_SIZE_LIMIT = 4096
+# What the game writes first: "<name>.<process id>.tmp". Any other ".tmp" is someone else's.
+TEMPORARY_NAME = re.compile(r".\.\d+\.tmp$")
 
 
 class Case:
@@ -43,8 +46,14 @@ class Case:
 
     def __init__(self, name, prepare, *, waits_for=MENU_SHOWN, terms=True, expect=None,
                  file_size_limit=None, extra_seconds=0, settle_seconds=0, during=None,
-                 wrap=None, log_bytes=None, display=False, no_home=False):
+                 wrap=None, log_bytes=None, display=False, no_home=False, closed=(),
+                 environment=None, keeps_temporaries=False):
         self.name = name
+        # Standard streams that it starts with closed, and variables added to its environment.
+        self.closed = closed
+        self.environment = environment or {}
+        # Temporary files of the game's form may stay, as where no lock was taken.
+        self.keeps_temporaries = keeps_temporaries
         # Called once the mark is reached, while the program runs: (case, pid, home, data, environment)
         # -> faults.
         self.during = during
@@ -107,6 +116,7 @@ class Hostile:
         if case.no_home:
             for name in ("HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"):
                 environment.pop(name, None)
+        environment.update(case.environment)
         log_path, calls = home / "log", data / "sdk-calls.jsonl"
         command = [self.program]
         if case.file_size_limit:
@@ -121,10 +131,12 @@ class Hostile:
             if case.log_bytes:
                 reader, output = os.pipe()
             # As a shell would start it: Python ignores these two, and the ignoring is inherited.
+            streams = [(os.POSIX_SPAWN_OPEN, 0, os.devnull, os.O_RDONLY, 0),
+                       (os.POSIX_SPAWN_DUP2, output, 1), (os.POSIX_SPAWN_DUP2, output, 2)]
+            streams = [(os.POSIX_SPAWN_CLOSE, stream) if stream in case.closed else action
+                       for stream, action in enumerate(streams)]
             pid = os.posix_spawnp(command[0], command, environment, setsid=True,
-                                  setsigdef=(signal.SIGPIPE, signal.SIGXFSZ), file_actions=[
-                (os.POSIX_SPAWN_OPEN, 0, os.devnull, os.O_RDONLY, 0),
-                (os.POSIX_SPAWN_DUP2, output, 1), (os.POSIX_SPAWN_DUP2, output, 2)])
+                                  setsigdef=(signal.SIGPIPE, signal.SIGXFSZ), file_actions=streams)
             if reader is not None:
                 os.close(output)
                 threading.Thread(target=read_then_close,
@@ -166,7 +178,8 @@ class Hostile:
                 status, usage = wait_or_kill(pid, kill=True)
         if not os.WIFEXITED(status) or os.WEXITSTATUS(status) != 0:
             faults.append(f"ended with status {describe(status)}")
-        return faults + judge_log(read(log_path)) + judge_folder(data)
+        leftovers = [] if case.keeps_temporaries else judge_folder(data)
+        return faults + judge_log(read(log_path)) + leftovers
 
     def make_sound_saves(self):
         """The saves of a first launch that reached the menu."""
@@ -221,6 +234,7 @@ class Hostile:
             for name in ("TERM", "INT", "HUP"):
                 cases.append(Case(f"click-flood-{name.lower()}", self.copy_sound_saves,
                                   display=True, during=click_flood_then(f"SIG{name}")))
+        cases += self.folder_cases()
         for reply in HostileServer.REPLIES:
             cases.append(Case(f"network-{reply}", self.server.settings_for(reply),
                               extra_seconds=SECONDS_OF_NETWORK,
@@ -375,6 +389,170 @@ class Hostile:
 
         return Case(f"{damage.__name__.replace('_', '-')}-{name}", prepare, expect=expect)
 
+
+    # The lock, the rights of what the game makes, its standard streams and its temporary files
+
+    def folder_cases(self):
+        cases = [Case(f"lock-{kind}", self.lock_in_place(make), expect=lock_replaced)
+                 for kind, make in LOCK_INTRUDERS.items()]
+        cases += [
+            Case("lock-deleted", self.copy_sound_saves, during=self.second_copy_once_lock_deleted,
+                 expect=self.saves_whole),
+            Case("no-free-inodes", self.copy_sound_saves, waits_for=ENTERING_GAME,
+                 wrap=on_a_disk_without_free_inodes, expect=lock_failure_named),
+            Case("no-locks", self.leftovers_without_a_lock, environment=self.without_locks(),
+                 keeps_temporaries=True, expect=played_without_a_lock),
+            Case("umask-0", made_afresh, terms=False, waits_for=TERMS_SHOWN,
+                 wrap=with_umask("0"), expect=only_the_users),
+            Case("umask-022", self.damaged_resources, wrap=with_umask("022"),
+                 expect=lambda data: only_the_users(data, MADE_FROM_SAVES)),
+            Case("temporary-names", self.temporaries_of_others, expect=self.others_kept),
+        ]
+        for closed in ((2,), (1, 2), (0, 1, 2)):
+            name = "closed-" + "-".join(map(str, closed))
+            cases.append(Case(name, self.copy_sound_saves, closed=closed,
+                              during=streams_on_null(closed), expect=lock_file_empty))
+        return cases
+
+    def lock_in_place(self, make):
+        def prepare(data, config):
+            self.copy_sound_saves(data, config)
+            make(data / ".lock", data.parent.parent / "outside")
+        return prepare
+
+    def second_copy_once_lock_deleted(self, case, pid, home, data, environment):
+        (data / ".lock").unlink()
+        return self.second_copy(case, pid, home, data, environment)
+
+    def without_locks(self):
+        shim = Path(self.program).parent / "libno_locks.so"
+        sanitizers = self.environment.get("ASAN_OPTIONS", "")
+        # The shim comes before the sanitizers' own library.
+        return {"LD_PRELOAD": str(shim),
+                "ASAN_OPTIONS": f"{sanitizers}:verify_asan_link_order=0".lstrip(":")}
+
+    def leftovers_without_a_lock(self, data, config):
+        self.copy_sound_saves(data, config)
+        write(data / OTHERS_TEMPORARY, "another copy is writing this")
+
+    def damaged_resources(self, data, config):
+        self.copy_sound_saves(data, config)
+        write(data / "resources.json", json.dumps(wrong_kind(json.loads(
+            self.sound_saves["resources"])), indent=2))
+
+    def temporaries_of_others(self, data, config):
+        self.copy_sound_saves(data, config)
+        for name in OTHERS_FILES:
+            write(data / name, "someone else's")
+        write(data / OTHERS_TEMPORARY, "half a save")
+
+    def others_kept(self, data):
+        faults = [f"{name} was taken away" for name in OTHERS_FILES
+                  if read(data / name) != "someone else's"]
+        if (data / OTHERS_TEMPORARY).exists():
+            faults.append(f"{OTHERS_TEMPORARY}, left by a copy that ended, is still there")
+        return faults + self.saves_whole(data)
+
+
+def make_socket(path, outside):
+    with socket.socket(socket.AF_UNIX) as listener:
+        listener.bind(str(path))
+
+
+LOCK_INTRUDERS = {
+    "link": lambda path, outside: (write(outside, "outside"), path.symlink_to(outside)),
+    "dangling-link": lambda path, outside: path.symlink_to(outside),
+    "socket": make_socket,
+    "fifo": lambda path, outside: os.mkfifo(path),
+}
+# A temporary file of the game's form, as another copy writes it, and names that are not its own.
+OTHERS_TEMPORARY = "units.json.4242.tmp"
+OTHERS_FILES = ("notes.tmp", "resources.json.tmp", "units.json.42a.tmp")
+# Made by a launch on the sound saves with damaged resources.
+MADE_FROM_SAVES = (".lock", "sdk-calls.jsonl", "sdk-preferences.json", "resources.json",
+                   "resources.json.bad")
+
+
+def lock_replaced(data):
+    faults = []
+    lock, outside = data / ".lock", data.parent.parent / "outside"
+    if lock.is_symlink() or not lock.is_file():
+        faults.append(".lock is still no regular file")
+    if outside.exists() and read(outside) != "outside":
+        faults.append("the lock went through a link")
+    return faults
+
+
+def lock_failure_named(data):
+    log = read(data.parent.parent / "log")
+    if "No such file or directory" in log:
+        return ["a full disk was reported as a missing file"]
+    if not re.search(r"lock.*No space left on device", log):
+        return ["did not say that the lock could not be made for want of room"]
+    return []
+
+
+def played_without_a_lock(data):
+    faults = []
+    if "a second copy of Vantor on it is not prevented" not in read(data.parent.parent / "log"):
+        faults.append("did not say that a second copy is not prevented")
+    if read(data / OTHERS_TEMPORARY) != "another copy is writing this":
+        faults.append("took away a temporary file without holding the lock")
+    return faults
+
+
+def made_afresh(data, config):
+    """No XDG_DATA_HOME either: the game makes both folders."""
+    shutil.rmtree(data.parent)
+
+
+def only_the_users(data, names=None):
+    """Folders 0700 and files 0600; all that is in the folder, or the files named."""
+    paths = [data.parent, data, *data.rglob("*")] if names is None else [
+        data / name for name in names]
+    faults = []
+    for path in paths:
+        if not path.exists() or path.is_symlink():
+            faults.append(f"made no {path.name}")
+            continue
+        mode, want = path.stat().st_mode & 0o7777, 0o700 if path.is_dir() else 0o600
+        if mode != want:
+            faults.append(f"{path.name} is {mode:o}, not {want:o}")
+    return faults
+
+
+def lock_file_empty(data):
+    return [".lock holds what was printed"] if read_bytes(data / ".lock") else []
+
+
+def streams_on_null(closed):
+    def during(case, pid, home, data, environment):
+        faults = []
+        for stream in closed:
+            try:
+                target = os.readlink(f"/proc/{pid}/fd/{stream}")
+            except OSError:
+                target = "nothing"
+            if target != os.devnull:
+                faults.append(f"standard stream {stream}, closed at start, is {target}")
+        return faults
+    return during
+
+
+def with_umask(mask):
+    def wrap(command, home):
+        return ["sh", "-c", f'umask {mask} && exec "$@"', "sh", *command]
+    return wrap
+
+
+def on_a_disk_without_free_inodes(command, home):
+    """The data folder on a file system of its own, in a mount namespace of its own, whose every
+    inode is taken once the saves are on it."""
+    script = ('set -e; d=$1; shift; cp -a "$d/vantor" "$d.staged"; '
+              'mount -t tmpfs -o nr_inodes=64,size=8m tmpfs "$d"; cp -a "$d.staged" "$d/vantor"; '
+              'i=0; while true > "$d/filler$i" 2>/dev/null; do i=$((i+1)); done; exec "$@"')
+    namespace = ["unshare", "-m"] if os.geteuid() == 0 else ["unshare", "-rm"]
+    return [*namespace, "sh", "-c", script, "sh", str(home / "data"), *command]
 
 def without_the_rights_of_root(command, home):
     """Root reads any file, unless it gives up the rights that let it."""
@@ -634,7 +812,7 @@ def judge_log(log):
 
 
 def judge_folder(data):
-    leftovers = [path.name for path in data.iterdir() if path.name.endswith(".tmp")]
+    leftovers = [path.name for path in data.iterdir() if TEMPORARY_NAME.search(path.name)]
     return [f"left {', '.join(leftovers)} behind"] if leftovers else []
 
 

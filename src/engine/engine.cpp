@@ -25,13 +25,13 @@ namespace {
 
 constexpr double kPausedPollSeconds = 0.05;
 
-std::vector<std::filesystem::path> ContentFolders(const EngineOptions& options) {
+}  // namespace
+
+std::vector<std::filesystem::path> Engine::ContentFolders(const EngineOptions& options) {
   auto folders = options.extraContent;
   folders.push_back(Process::ProgramFolder() / "content");
   return folders;
 }
-
-}  // namespace
 
 template <class T, class... Args>
 T& Engine::AddSystem(Args&&... arguments) {

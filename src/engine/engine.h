@@ -51,6 +51,9 @@ class Engine : public EngineOwned<Engine> {
   explicit Engine(const EngineOptions& options);
   ~Engine();
 
+  // Where its Content looks, in order.
+  static std::vector<std::filesystem::path> ContentFolders(const EngineOptions& options);
+
   // Runs frames on the real clock until the program is asked to quit.
   void Run();
   // Runs one frame as if that many seconds had passed.

@@ -97,6 +97,15 @@ TEST_F(LocalizationTest, ImportsIntoTheTableAndExportsWithoutPlaceholders) {
   EXPECT_EQ(Translate("only"), "English");
 }
 
+// For what is said before the game can start, such as that another copy of it runs.
+TEST_F(LocalizationTest, ATextIsReadWithoutTheTableAndFallsBackToEnglishThenToTheKey) {
+  EXPECT_EQ(Localization::ReadText(Language::French, "play", "Texts"), "Jouer");
+  EXPECT_EQ(Localization::ReadText(Language::French, "only", "Texts"), "English");
+  EXPECT_EQ(Localization::ReadText(Language::Thai, "play", "Texts"), "Play");
+  EXPECT_EQ(Localization::ReadText(Language::German, "unknown", "Texts"), "unknown");
+  EXPECT_EQ(harness.Logged().Errors().size(), 0u);
+}
+
 TEST_F(LocalizationTest, LabelsWaitForTheServiceAndSurviveMissingOnes) {
   const Ref<Node> panel = harness.Spawn(
       R"({"name": "Title", "components": {"Label": {}, "LocalizatorRichText": {"labels": [

@@ -24,6 +24,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// What the game makes is the user's alone: saves and preferences hold ids that are nobody else's.
+constexpr mode_t kFolderMode = 0700;
+constexpr mode_t kFileMode = 0600;
+
 [[noreturn]] void Fail(std::string_view action, const fs::path& path, int code = errno) {
   throw FileError(fmt::format("Cannot {} {}: {}", action, Log::Untrusted(path.string()),
                               std::generic_category().message(code)));
@@ -39,13 +43,32 @@ class OpenFile {
     if (descriptor >= 0) close(descriptor);
   }
 
-  void Open(const char* path, int flags) { descriptor = open(path, flags | O_CLOEXEC, 0644); }
+  void Open(const char* path, int flags) { descriptor = open(path, flags | O_CLOEXEC, kFileMode); }
 
   // Some file systems report a full disk only here. The descriptor is gone whatever the outcome.
   bool Close() { return close(std::exchange(descriptor, -1)) == 0 || errno == EINTR; }
 
   int descriptor = -1;
 };
+
+// Gives 0, or the reason why a folder is missing and cannot be made. One that is made is set to
+// its mode afterwards, since the umask may have taken the owner's rights away.
+int MakeFoldersOrError(const fs::path& folder) {
+  if (mkdir(folder.c_str(), kFolderMode) == 0) {
+    return chmod(folder.c_str(), kFolderMode) == 0 ? 0 : errno;
+  }
+  const int code = errno;
+  if (code == EEXIST) {
+    // A file or a dangling link in the way.
+    struct stat status {};
+    if (stat(folder.c_str(), &status) != 0) return errno;
+    return S_ISDIR(status.st_mode) ? 0 : ENOTDIR;
+  }
+  const fs::path parent = folder.parent_path();
+  if (code != ENOENT || parent.empty() || parent == folder) return code;
+  if (const int error = MakeFoldersOrError(parent)) return error;
+  return MakeFoldersOrError(folder);
+}
 
 // Saves are written on every physics step, so the path is taken as it stands: it is parsed, and
 // its folders looked at, only when they are missing.
@@ -60,9 +83,7 @@ void Write(const std::string& path, std::string_view contents, int mode) {
   }
   if (file.descriptor < 0 && errno == ENOENT) {
     if (const fs::path folder = fs::path(path).parent_path(); !folder.empty()) {
-      std::error_code error;
-      fs::create_directories(folder, error);
-      if (error) Fail("make the folder of", path, error.value());
+      if (const int error = MakeFoldersOrError(folder)) Fail("make the folder of", path, error);
       file.Open(path.c_str(), flags);
     }
   }
@@ -71,6 +92,12 @@ void Write(const std::string& path, std::string_view contents, int mode) {
   if (fstat(file.descriptor, &status) != 0) Fail("write", path);
   if (!S_ISREG(status.st_mode)) {
     throw FileError(fmt::format("Cannot write {}: it is not a regular file", Log::Untrusted(path)));
+  }
+  // The umask may have opened a new file to others, or taken the owner's rights away. A file to
+  // append to may be another user's, which is left as it is.
+  if ((status.st_mode & 07777) != kFileMode && fchmod(file.descriptor, kFileMode) != 0 &&
+      (mode & O_EXCL)) {
+    Fail("write", path);
   }
   while (!contents.empty()) {
     const ssize_t written = write(file.descriptor, contents.data(), contents.size());
@@ -206,14 +233,30 @@ fs::path TemporaryPath(const fs::path& path) {
   return path.native() + fmt::format(".{}.tmp", getpid());
 }
 
+namespace {
+
+// "<name>.<process id>.tmp", as TemporaryPath gives; any other ".tmp" is someone else's.
+bool IsTemporaryName(std::string_view name) {
+  if (!name.ends_with(".tmp")) return false;
+  name.remove_suffix(4);
+  const size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size()) return false;
+  return name.find_first_not_of("0123456789", dot + 1) == std::string_view::npos;
+}
+
+}  // namespace
+
+// A folder that holds such a name is left alone, and a link is taken away, not what it names. An
+// entry that cannot be looked at is passed over and the others are still looked at.
 void RemoveTemporaryFiles(const fs::path& folder) {
   std::error_code error;
   for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
        entry.increment(error)) {
+    std::error_code entryError;
     const fs::path& path = entry->path();
-    if (path.extension() == ".tmp" && !fs::is_directory(entry->symlink_status(error))) {
-      unlink(path.c_str());
-    }
+    if (!IsTemporaryName(path.filename().native())) continue;
+    const fs::file_status status = entry->symlink_status(entryError);
+    if (!entryError && status.type() != fs::file_type::directory) unlink(path.c_str());
   }
 }
 
@@ -240,29 +283,82 @@ bool MayBeWritten(const fs::path& folder) {
   return errno != EACCES && errno != EPERM && errno != EROFS && errno != ENOENT;
 }
 
-}  // namespace
+bool IsWithoutLocks(int code) { return code == ENOLCK || code == EOPNOTSUPP; }
 
-FolderLock::FolderLock(const fs::path& folder) {
-  std::error_code error;
-  fs::create_directories(folder, error);
-  if (!MayBeWritten(folder)) return;
-  const fs::path file = folder / ".lock";
-  // A lock left by another user may only be read, which is enough to take it.
-  for (const int access : {O_RDWR | O_CREAT, O_RDONLY}) {
-    _descriptor = open(file.c_str(), access | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
-    if (_descriptor >= 0) break;
+constexpr int kLockFileFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+// Whatever else holds the name (a link, dangling or not, a socket, a pipe, a device) is taken away
+// and never opened: it is no lock of this program's, and opening a device may have effects.
+int OpenLockFile(const fs::path& file) {
+  struct stat status {};
+  if (lstat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)) {
+    unlink(file.c_str());
   }
-  if (_descriptor < 0) Fail("lock", folder);
-  if (flock(_descriptor, LOCK_EX | LOCK_NB) == 0) return;
-
+  int descriptor = open(file.c_str(), O_RDWR | O_CREAT | kLockFileFlags, kFileMode);
   const int code = errno;
-  close(std::exchange(_descriptor, -1));
+  // A lock left by another user may only be read, which is enough to take it.
+  if (descriptor < 0 && (code == EACCES || code == EPERM)) {
+    descriptor = open(file.c_str(), O_RDONLY | kLockFileFlags);
+  }
+  if (descriptor < 0) {
+    errno = code;
+    return -1;
+  }
+  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    close(descriptor);
+    errno = EEXIST;
+    return -1;
+  }
+  if ((status.st_mode & 07777) != kFileMode) fchmod(descriptor, kFileMode);
+  return descriptor;
+}
+
+// False on a file system without locks, where the descriptor is closed.
+bool Lock(int& descriptor, const fs::path& folder) {
+  if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return true;
+  const int code = errno;
+  close(std::exchange(descriptor, -1));
   if (code == EWOULDBLOCK) throw FolderInUseError(folder);
+  if (IsWithoutLocks(code)) return false;
   Fail("lock", folder, code);
 }
 
-FolderLock::~FolderLock() {
-  if (_descriptor >= 0) close(_descriptor);
+}  // namespace
+
+// The folder is locked first, so that a second copy stops before it looks at anything in it.
+FolderLock::FolderLock(const fs::path& folder) {
+  MakeFoldersOrError(folder);
+  if (!MayBeWritten(folder)) return;
+  try {
+    _folder = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (_folder < 0) Fail("lock", folder);
+    const bool isFolderLocked = Lock(_folder, folder);
+    _file = OpenLockFile(folder / ".lock");
+    if (_file < 0 && !isFolderLocked) Fail("lock", folder);
+    if (_file < 0) {
+      const std::string reason = std::generic_category().message(errno);
+      Log::Warning(fmt::format("Cannot make the lock file of {}: {}",
+                               Log::Untrusted(folder.string()), reason));
+    } else {
+      Lock(_file, folder);
+    }
+  } catch (const FileError&) {
+    Release();
+    throw;
+  }
+  if (!IsHeld()) {
+    Log::Warning(fmt::format(
+        "The file system of {} has no locks: a second copy of Vantor on it is not prevented",
+        Log::Untrusted(folder.string())));
+  }
+}
+
+FolderLock::~FolderLock() { Release(); }
+
+void FolderLock::Release() {
+  for (int* descriptor : {&_folder, &_file}) {
+    if (*descriptor >= 0) close(std::exchange(*descriptor, -1));
+  }
 }
 
 namespace {

@@ -43,7 +43,8 @@ class FolderInUseError : public FileError {
 
 // Held while this copy of the program uses a folder, so that a second copy stops at once rather
 // than write over the first one's files. Makes the folder. Ends with the process, however it ends.
-// None is taken of a folder in which nothing can be written, which copies may share.
+// None is taken of a folder in which nothing can be written, which copies may share, nor on a file
+// system that has no locks, where a warning says that a second copy is not prevented.
 class FolderLock {
  public:
   // Throws FolderInUseError, or FileError when the lock can be neither made nor opened.
@@ -52,8 +53,15 @@ class FolderLock {
   FolderLock& operator=(const FolderLock&) = delete;
   ~FolderLock();
 
+  bool IsHeld() const { return _folder >= 0 || _file >= 0; }
+
  private:
-  int _descriptor = -1;
+  void Release();
+
+  // The folder itself, which nobody deletes while it holds the saves, and the ".lock" file in it,
+  // which copies from before and copies on other machines that share a network folder look at.
+  int _folder = -1;
+  int _file = -1;
 };
 
 // Bounds for ReadWholeFile, by kind of file. The second serves preferences and settings.
@@ -73,8 +81,8 @@ void WriteWholeFile(const std::filesystem::path& path, std::string_view contents
 // The name that WriteWholeFile writes first: unique to the process.
 std::filesystem::path TemporaryPath(const std::filesystem::path& path);
 
-// Takes away what copies that ended in mid-write left in the folder: call it while holding the
-// folder's lock.
+// Takes away the temporary files that copies which ended in mid-write left in the folder, and
+// nothing else: call it only while holding the folder's lock.
 void RemoveTemporaryFiles(const std::filesystem::path& folder);
 
 // Makes the folders and the file if need be. Throws FileError.

@@ -42,13 +42,6 @@ fs::path UserFolder(const fs::path& chosen, const char* variable, std::string_vi
   return (base.is_absolute() ? base : HomeFolder() / underHome) / "vantor";
 }
 
-Locale UserLocale() {
-  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    if (!Environment(variable).empty()) return Locale::Parse(Environment(variable));
-  }
-  return {};
-}
-
 volatile std::sig_atomic_t isQuitAsked = 0;
 
 void AskToQuit(int) { isQuitAsked = 1; }
@@ -101,11 +94,19 @@ Platform::Platform(const EngineOptions& options)
       _info(SystemInfo::Detect()),
       _locale(options.date ? vantor::Locale{"en", "US"} : UserLocale()) {
   HandleSignals();
-  RemoveTemporaryFiles(_dataFolder);
+  // Without the lock another copy may be writing them.
+  if (_folderLock.IsHeld()) RemoveTemporaryFiles(_dataFolder);
 }
 
 void Platform::ReadEvents() {
   if (isQuitAsked) Quit();
+}
+
+Locale Platform::UserLocale() {
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    if (!Environment(variable).empty()) return Locale::Parse(Environment(variable));
+  }
+  return {};
 }
 
 fs::path Platform::DefaultDataFolder() { return UserFolder({}, "XDG_DATA_HOME", ".local/share"); }

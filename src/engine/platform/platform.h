@@ -62,6 +62,8 @@ class Platform : public System, public EngineOwned<Platform> {
   SystemInfo& Info() { return _info; }
   // The user's, but always en-US on an engine with a set date, so that such runs repeat.
   const vantor::Locale& Locale() const { return _locale; }
+  // The environment's, for what is said before there is an engine.
+  static vantor::Locale UserLocale();
   void SetLocale(vantor::Locale locale) { _locale = std::move(locale); }
 
   // True unless the setting "offline" says otherwise.

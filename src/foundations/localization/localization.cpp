@@ -1,5 +1,7 @@
 #include "foundations/localization/localization.h"
 
+#include <fmt/core.h>
+
 #include <unordered_map>
 #include <utility>
 
@@ -38,6 +40,18 @@ std::vector<LocalizedItem>& Localization::Items() {
 void Localization::Describe(Fields& fields) {
   fields("items", _items);
   fields("folder", _folder);
+}
+
+std::string Localization::ReadText(Language language, const std::string& key,
+                                   std::string_view folder) {
+  for (const Language each : {language, Language::English}) {
+    const std::string path = fmt::format("{}/{}", folder, LanguageExtensions::ToSmall(each));
+    if (!Content::FindFile(path, ".json")) continue;
+    LanguageFile file;
+    Guarded([&] { file = ReadLanguageFile(path); });
+    if (const auto text = file.texts.find(key); text != file.texts.end()) return text->second;
+  }
+  return key;
 }
 
 void Localization::ReadFolder() {

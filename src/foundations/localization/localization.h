@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -16,6 +17,12 @@ class Localization : public Component {
   std::vector<LocalizedItem>& Items();
 
   void Describe(Fields& fields) override;
+
+  // One key's text in a language, read from the folder's files with no scene, for what is said
+  // before the game can start: English where the language has none, the key where English has
+  // none either.
+  static std::string ReadText(Language language, const std::string& key,
+                              std::string_view folder = "Localization");
 
  private:
   void ReadFolder();

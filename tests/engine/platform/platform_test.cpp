@@ -1,9 +1,15 @@
 #include "engine/platform/platform.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,11 +20,26 @@
 
 #include "engine/platform/files.h"
 #include "engine/platform/http_request.h"
+#include "engine/platform/process.h"
 #include "engine/platform/uuid.h"
 #include "engine/render/render_system.h"
 #include "support/engine_harness.h"
 #include "support/loopback_server.h"
 #include "support/without_root_rights.h"
+
+namespace {
+
+// Set while a test plays on a file system without locks, as some network folders are.
+bool isWithoutLocks = false;
+
+}  // namespace
+
+// Takes the place of the C library's for the whole of this program.
+extern "C" int flock(int descriptor, int operation) {
+  if (!isWithoutLocks) return static_cast<int>(syscall(SYS_flock, descriptor, operation));
+  errno = ENOLCK;
+  return -1;
+}
 
 namespace vantor {
 
@@ -73,20 +94,55 @@ TEST(Files, AWriteNeverGoesThroughWhatHoldsItsTemporaryName) {
   EXPECT_NE(TemporaryPath(file), file.string() + ".tmp");
 }
 
+// Only the game's own names, "<name>.<process id>.tmp": any other ".tmp" may be someone else's.
 TEST(Files, LeftoverTemporaryFilesAreTakenAwayButNoFolderOrWhatALinkNames) {
   const TemporaryFolder folder;
   const auto outside = folder.Path() / "outside.tmp";
   WriteTestFile(outside, "kept");
   const auto data = folder.Path() / "data";
   WriteTestFile(data / "units.json.4242.tmp", "half");
+  std::filesystem::create_symlink(outside, data / "levels.json.77.tmp");
   WriteTestFile(data / "units.json", "whole");
-  std::filesystem::create_symlink(outside, data / "resources.json.tmp");
-  std::filesystem::create_directories(data / "Screenshots.tmp");
+  const std::vector<std::filesystem::path> kept = {
+      data / "units.json",     data / "Screenshots.5.tmp", data / "resources.json.tmp",
+      data / "notes.tmp",      data / ".4242.tmp",         data / "units.json.42a.tmp",
+      data / "units.json..tmp"};
+  std::filesystem::create_directories(data / "Screenshots.5.tmp");
+  for (size_t i = 2; i < kept.size(); ++i) WriteTestFile(kept[i], "someone else's");
 
   RemoveTemporaryFiles(data);
   EXPECT_THAT(std::vector(std::filesystem::directory_iterator(data), {}),
-              testing::UnorderedElementsAre(data / "units.json", data / "Screenshots.tmp"));
+              testing::UnorderedElementsAreArray(kept));
   EXPECT_EQ(ReadTestFile(outside), "kept");
+}
+
+// Folders and files that the game makes are the user's alone, even where the umask would leave
+// them open to everyone or take the owner's own rights away.
+TEST(Files, WhatTheGameMakesIsTheUsersAloneWhateverTheUmask) {
+  const auto modeOf = [](const std::filesystem::path& path) {
+    struct stat status {};
+    EXPECT_EQ(lstat(path.c_str(), &status), 0) << path;
+    return status.st_mode & 07777;
+  };
+  for (const mode_t mask : {0000, 0022, 0277}) {
+    SCOPED_TRACE(mask);
+    const TemporaryFolder folder;
+    const auto home = folder.Path() / "share";
+    const auto data = home / "vantor";
+    const mode_t before = umask(mask);
+    {
+      const FolderLock lock(data);
+      WriteWholeFile(data / "Screenshots" / "shot.png", "png");
+      AppendToFile(data / "sdk-calls.jsonl", "{}\n");
+      KeepCopyAside(data / "units.json", "damaged");
+    }
+    umask(before);
+    for (const auto& made : {home, data, data / "Screenshots"}) EXPECT_EQ(modeOf(made), 0700u);
+    for (const auto& made : {data / ".lock", data / "Screenshots" / "shot.png",
+                             data / "sdk-calls.jsonl", data / "units.json.bad"}) {
+      EXPECT_EQ(modeOf(made), 0600u) << made;
+    }
+  }
 }
 
 // Descriptors of this process that still hold a file of the folder after it was replaced.
@@ -430,6 +486,96 @@ TEST(Platform, ALockIsLetGoOfWithTheProgramThatHeldIt) {
   { const FolderLock first(folder.Path() / "data"); }
   const FolderLock again(folder.Path() / "data");
   EXPECT_THROW(FolderLock(folder.Path() / "data"), FolderInUseError);
+}
+
+// A lock file deleted by hand, or one of a copy from before the folder itself was locked.
+TEST(Platform, NeitherADeletedLockFileNorOneHeldAloneLetsASecondCopyIn) {
+  const TemporaryFolder folder;
+  const auto data = folder.Path() / "data";
+  {
+    const FolderLock first(data);
+    std::filesystem::remove(data / ".lock");
+    EXPECT_THROW(FolderLock{data}, FolderInUseError);
+  }
+  const int older = open((data / ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_EQ(flock(older, LOCK_EX), 0);
+  EXPECT_THROW(FolderLock{data}, FolderInUseError);
+  close(older);
+}
+
+// What no copy of the game made: a link, even one that leads nowhere, a socket or a pipe. It is
+// taken away without being followed or opened.
+TEST(Platform, ALockFileThatIsNoRegularFileIsReplaced) {
+  const TemporaryFolder folder;
+  const auto outside = folder.Path() / "outside";
+  const std::function<void(const std::filesystem::path&)> intruders[] = {
+      [&](const std::filesystem::path& path) {
+        WriteTestFile(outside, "outside");
+        std::filesystem::create_symlink(outside, path);
+      },
+      [&](const std::filesystem::path& path) { std::filesystem::create_symlink(outside, path); },
+      [](const std::filesystem::path& path) {
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{.sun_family = AF_UNIX};
+        std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
+        ASSERT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+        close(socket);
+      },
+      [](const std::filesystem::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+  };
+  for (const auto& intrude : intruders) {
+    std::filesystem::remove(outside);
+    const auto data = folder.Path() / "data";
+    std::filesystem::create_directories(data);
+    intrude(data / ".lock");
+    {
+      const FolderLock lock(data);
+      EXPECT_TRUE(lock.IsHeld());
+      EXPECT_TRUE(
+          std::filesystem::is_regular_file(std::filesystem::symlink_status(data / ".lock")));
+      EXPECT_THROW(FolderLock{data}, FolderInUseError);
+    }
+    EXPECT_TRUE(!std::filesystem::exists(outside) || ReadTestFile(outside) == "outside");
+    std::filesystem::remove_all(data);
+  }
+}
+
+// The game plays, says that nothing stops a second copy, and leaves alone what such a copy may be
+// writing.
+TEST(Platform, OnAFileSystemWithoutLocksTheGamePlaysAndSaysSoButTakesNothingAway) {
+  EngineHarness engine;
+  const auto leftover = engine.DataFolder() / "units.json.4242.tmp";
+  WriteTestFile(leftover, "half");
+  isWithoutLocks = true;
+  engine.Relaunch();
+  EXPECT_EQ(engine.Logged().Count("a second copy of Vantor on it is not prevented"), 1);
+  EXPECT_NO_THROW(FolderLock{engine.DataFolder()});
+  EXPECT_TRUE(std::filesystem::exists(leftover));
+
+  isWithoutLocks = false;
+  engine.Relaunch();
+  EXPECT_FALSE(std::filesystem::exists(leftover));
+}
+
+// Otherwise the next file opened takes the stream's number, and what is printed goes into it.
+TEST(Platform, ClosedStandardStreamsAreOpenedOnNullBeforeAnyFile) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(STDOUT_FILENO);
+    close(STDERR_FILENO);
+    vantor::Process::OpenClosedStandardStreams();
+    const auto target = [](int stream) {
+      std::error_code error;
+      return std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(stream), error);
+    };
+    const bool isNull =
+        target(STDOUT_FILENO) == "/dev/null" && target(STDERR_FILENO) == "/dev/null";
+    _exit(isNull && open("/proc/self/exe", O_RDONLY) > STDERR_FILENO ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 // Nothing in a folder that may only be read, or that cannot be made, can be replaced: copies share
