@@ -16,6 +16,7 @@
 #include "engine/engine.h"
 #include "engine/platform/build_info.h"
 #include "engine/platform/files.h"
+#include "engine/platform/save_writer.h"
 
 namespace vantor {
 
@@ -101,6 +102,7 @@ Platform::Platform(const EngineOptions& options)
       _info(SystemInfo::Detect()),
       _locale(options.date ? vantor::Locale{"en", "US"} : UserLocale()) {
   HandleSignals();
+  ReplaySaveJournal(_dataFolder);
   RemoveTemporaryFiles(_dataFolder);
 }
 
