@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/platform/file_steps.h"
 
 namespace vantor {
 
@@ -185,8 +186,9 @@ void LetGo(int held) {
 
 }  // namespace
 
-// The old file's storage is freed off the caller's thread: on some file systems that waits for the
-// disk to discard the blocks.
+// The disk holds the new contents before they replace the old ones, so that not even a power cut
+// leaves an empty file. The old file's storage is freed off the caller's thread: on some file
+// systems that waits for the disk to discard the blocks.
 void WriteWholeFile(const fs::path& path, std::string_view contents) {
   const fs::path temporary = WriteTemporaryFile(path, contents);
   try {

@@ -65,17 +65,10 @@ inline constexpr size_t kMostPreferenceBytes = 1 << 20;
 // FileError for one that cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, size_t mostBytes);
 
-// Makes the folders, writes a temporary file, waits for the disk to hold it and renames it, so that
-// the file holds either its old or its new contents whatever happens, a power cut included. Throws
-// FileError.
+// Makes the folders, writes a temporary file and renames it, so that the file holds either its old
+// or its new contents whatever happens. The old one's storage is freed soon after, on a thread of
+// its own. Throws FileError.
 void WriteWholeFile(const std::filesystem::path& path, std::string_view contents);
-
-// The steps of WriteWholeFile, for files that must be replaced together. The first gives the
-// temporary file, which the disk holds by then; the second renames it over the path; the third makes the renames in a folder last. The first two throw FileError.
-std::filesystem::path WriteTemporaryFile(const std::filesystem::path& path,
-                                         std::string_view contents);
-void ReplaceWith(const std::filesystem::path& temporary, const std::filesystem::path& path);
-void SyncFolder(const std::filesystem::path& folder);
 
 // The name that WriteWholeFile writes first: unique to the process.
 std::filesystem::path TemporaryPath(const std::filesystem::path& path);

@@ -10,6 +10,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/platform/file_steps.h"
 #include "engine/platform/files.h"
 
 namespace vantor {
