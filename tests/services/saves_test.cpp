@@ -55,7 +55,7 @@ class Saves : public testing::Test {
 
   // A folder where the temporary file belongs makes the write fail, even for the superuser.
   void BlockWrites(std::string_view name) {
-    game.Files().FinishWrites();
+    if (game.IsLaunched()) game.Files().FinishWrites();
     WriteTestFile(Obstacle(name) / "occupied", "");
   }
   void UnblockWrites(std::string_view name) { fs::remove_all(Obstacle(name)); }
@@ -563,6 +563,18 @@ TEST_F(Saves, TheFirstFailedWriteIsToldOnceAndTheLastOneSaysWhetherProgressIsLos
   game.Files().Dispose();
   EXPECT_FALSE(game.Files().IsSaved());
   EXPECT_EQ(told, 1);
+}
+
+TEST_F(Saves, AFailureAtTheStartIsToldOnceSomebodyListens) {
+  game.Quit();
+  fs::remove(game.SavePath("units"));
+  BlockWrites("units");
+  game.Launch();
+  int told = 0;
+  const auto watch = game.Files().OnSaveFailed.Add([&] { ++told; });
+  game.FinishLoading();
+  EXPECT_EQ(told, 1);
+  EXPECT_FALSE(game.Files().FinishWrites());
 }
 
 TEST_F(Saves, AFileOrItsFolderDeletedWhileTheGameRunsIsWrittenAgainWholeAtTheNextChange) {

@@ -332,11 +332,20 @@ void FilesService::HandWrites() {
   _writer.Write(std::move(group));
 }
 
+// A failure in the constructor is told once somebody listens, if it still stands then.
 void FilesService::ReportWrites() {
   for (const auto& [name, error] : _writer.TakeOutcomes()) {
     const auto file = std::ranges::find(_files, name, &FileSettings::Path);
     if (file != _files.end()) file->ReportWrite(error);
-    if (!error.empty() && !std::exchange(_isFailureTold, true)) OnSaveFailed.Raise();
+    if (error.empty()) {
+      std::erase(_failingFiles, name);
+    } else {
+      AddOnce(_failingFiles, name);
+    }
+  }
+  if (!_failingFiles.empty() && OnSaveFailed.HasHandlers() &&
+      !std::exchange(_isFailureTold, true)) {
+    OnSaveFailed.Raise();
   }
 }
 

@@ -53,7 +53,8 @@ class FilesService : public Object, public IPayer {
   // Hands over what is waiting, and waits until the disk holds it. False when a file does not hold
   // what it was last given.
   bool FinishWrites();
-  // Raised once, when the first write fails.
+  // Raised once, when the first write fails, or at the end of the first frame when one failed in
+  // the constructor.
   Event<> OnSaveFailed;
   // What the last FinishWrites found, which Dispose runs too: false when progress was lost.
   bool IsSaved() const { return _isSaved; }
@@ -118,6 +119,8 @@ class FilesService : public Object, public IPayer {
   std::vector<std::pair<ReferenceType, DictionaryPtr>> _writes;
   // Kinds held back until their damage is kept.
   std::vector<ReferenceType> _heldTypes;
+  // By their paths below the base folder.
+  std::vector<std::string> _failingFiles;
   std::vector<Damage> _unkeptDamage;
   // Files that could not be read for a reason other than damage, by their path below the base
   // folder: they are left as they are.
