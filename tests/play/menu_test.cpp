@@ -120,8 +120,7 @@ TEST_F(MenuTest, ProgressThatCannotBeSavedIsToldOnceOnScreenAndAtTheEnd) {
   for (const auto& path : saves) std::filesystem::create_directory(path);
   game.Data().MoneyData()->Set(5);
   game.WaitFor("WindowWarning");
-  EXPECT_EQ(game.TextOf("WindowWarning/Message"),
-            ExtensionMethods::Translate("warning.not_saved"));
+  EXPECT_EQ(game.TextOf("WindowWarning/Message"), ExtensionMethods::Translate("warning.not_saved"));
   EXPECT_THAT(TextFaults(Scene::Root()), IsEmpty());
   engine.RunSeconds(7);
   EXPECT_FALSE(game.IsShown("WindowWarning"));

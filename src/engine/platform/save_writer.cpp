@@ -220,8 +220,9 @@ void ReplaySaveJournal(const fs::path& folder) {
   }
   SyncFolder(folder);
   if (!completed.empty()) {
-    Log::Warning(fmt::format("Completed the saving of {}, which the last game ended in the middle of",
-                             Log::Untrusted(Join(completed, ", "))));
+    Log::Warning(
+        fmt::format("Completed the saving of {}, which the last game ended in the middle of",
+                    Log::Untrusted(Join(completed, ", "))));
   }
   if (unlink(journal.c_str()) != 0) {
     Log::Error(fmt::format("Cannot remove {}", Log::Untrusted(journal.string())));
