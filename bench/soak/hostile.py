@@ -284,6 +284,8 @@ class Hostile:
         click(environment, *PAINT_FOR_200)
         if not has_ended(pid):
             return ["the shim did not end the game at the purchase"]
+        # So that the mark waited for is the second start's own.
+        (data / "sdk-calls.jsonl").unlink(missing_ok=True)
         second = subprocess.Popen([self.program], env=environment, stdin=subprocess.DEVNULL,
                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         deadline = time.monotonic() + SECONDS_TO_THE_MENU
