@@ -42,7 +42,6 @@ void SoakGame::Boot() {
 }
 
 SoakGame::Files SoakGame::ReadSaves() {
-  if (IsRunning()) App().FinishSaving();
   Files files;
   for (const auto& entry : std::filesystem::directory_iterator(Engine().DataFolder())) {
     if (entry.path().extension() != ".json") continue;

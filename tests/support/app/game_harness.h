@@ -39,7 +39,6 @@ class GameHarness {
 
   EngineHarness& Engine() { return _engine; }
   AppInstaller& App() const { return Require(_app); }
-  bool IsRunning() const { return _app != nullptr; }
   DataService& Data() const { return App().Data(); }
   WindowsService& Windows() const { return App().Windows(); }
   // What ads and analytics have received in this launch.
