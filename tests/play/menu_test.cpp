@@ -109,14 +109,13 @@ TEST_F(MenuTest, AWarningShowsOverThePageForItsTimeAndLetsTapsThrough) {
 }
 
 TEST_F(MenuTest, ProgressThatCannotBeSavedIsToldOnceOnScreenAndAtTheEnd) {
-  const auto saves = [&] {
-    std::vector<std::filesystem::path> paths;
-    for (const auto& entry : std::filesystem::directory_iterator(engine.DataFolder())) {
-      if (entry.path().extension() == ".json") paths.push_back(TemporaryPath(entry.path()));
-    }
-    return paths;
-  }();
+  std::vector<std::filesystem::path> saves;
+  for (const char* name :
+       {"actions", "resources", "strings", "bools", "longs", "levels", "units", "lootboxes"}) {
+    saves.push_back(TemporaryPath(engine.DataFolder() / (std::string(name) + ".json")));
+  }
   // A folder where a temporary file belongs makes the write fail, even for the superuser.
+  game.App().FinishSaving();
   for (const auto& path : saves) std::filesystem::create_directory(path);
   game.Data().MoneyData()->Set(5);
   game.WaitFor("WindowWarning");
@@ -133,6 +132,8 @@ TEST_F(MenuTest, ProgressThatCannotBeSavedIsToldOnceOnScreenAndAtTheEnd) {
   for (const auto& path : saves) std::filesystem::remove(path);
   game.Data().MoneyData()->Set(7);
   EXPECT_TRUE(game.App().FinishSaving());
+  EXPECT_EQ(engine.Logged().Count("Can't write into"), 1);
+  engine.Logged().Clear();
 }
 
 }  // namespace
