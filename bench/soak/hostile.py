@@ -193,9 +193,11 @@ class Hostile:
             Case("million-keys-preferences", many_keys("preferences"), terms=False,
                  waits_for=TERMS_SHOWN),
             Case("million-keys-settings", many_keys("settings")),
-            # The first launch writes every save, some of them longer than the limit.
-            Case("file-size-limit", lambda data, config: None, waits_for=ENTERING_GAME,
-                 file_size_limit=FILE_SIZE_LIMIT, settle_seconds=10, expect=self.saves_whole),
+            # The first launch writes every save, some of them longer than the limit, and so
+            # none of them; the limit soon cuts the log too.
+            Case("file-size-limit", lambda data, config: None, waits_for=PLAYER_TOLD,
+                 file_size_limit=FILE_SIZE_LIMIT, settle_seconds=10, status=1,
+                 expect=lambda data: self.saves_whole(data) + told_once_that_nothing_saves(data)),
         ]
         for name in (*SAVES, "preferences", "settings"):
             waits_for = TERMS_SHOWN if name == "preferences" else MENU_SHOWN
