@@ -47,13 +47,15 @@ class Case:
     def __init__(self, name, prepare, *, waits_for=MENU_SHOWN, terms=True, expect=None,
                  file_size_limit=None, extra_seconds=0, settle_seconds=0, during=None,
                  wrap=None, log_bytes=None, display=False, no_home=False, closed=(),
-                 environment=None, keeps_temporaries=False):
+                 environment=None, keeps_temporaries=False, status=0):
         self.name = name
         # Standard streams that it starts with closed, and variables added to its environment.
         self.closed = closed
         self.environment = environment or {}
         # Temporary files of the game's form may stay, as where no lock was taken.
         self.keeps_temporaries = keeps_temporaries
+        # What the program must end with, once asked to close; None for whatever it ends with.
+        self.status = status
         # Called once the mark is reached, while the program runs: (case, pid, home, data, environment)
         # -> faults.
         self.during = during
@@ -176,8 +178,10 @@ class Hostile:
             if status is None:
                 faults.append("did not close when asked")
                 status, usage = wait_or_kill(pid, kill=True)
-        if not os.WIFEXITED(status) or os.WEXITSTATUS(status) != 0:
-            faults.append(f"ended with status {describe(status)}")
+        if case.status is None:
+            pass
+        elif not os.WIFEXITED(status) or os.WEXITSTATUS(status) != case.status:
+            faults.append(f"ended with status {describe(status)}, not {case.status}")
         leftovers = [] if case.keeps_temporaries else judge_folder(data)
         return faults + judge_log(read(log_path)) + leftovers
 
@@ -202,9 +206,11 @@ class Hostile:
             Case("million-keys-preferences", many_keys("preferences"), terms=False,
                  waits_for=TERMS_SHOWN),
             Case("million-keys-settings", many_keys("settings")),
-            # The first launch writes every save, some of them longer than the limit.
-            Case("file-size-limit", lambda data, config: None, waits_for=ENTERING_GAME,
-                 file_size_limit=FILE_SIZE_LIMIT, settle_seconds=10, expect=self.saves_whole),
+            # The first launch writes every save, some of them longer than the limit, and so
+            # none of them; the limit soon cuts the log too.
+            Case("file-size-limit", lambda data, config: None, waits_for=PLAYER_TOLD,
+                 file_size_limit=FILE_SIZE_LIMIT, settle_seconds=10, status=1,
+                 expect=lambda data: self.saves_whole(data) + told_once_that_nothing_saves(data)),
         ]
         for name in (*SAVES, "preferences", "settings"):
             waits_for = TERMS_SHOWN if name == "preferences" else MENU_SHOWN
@@ -235,11 +241,127 @@ class Hostile:
                 cases.append(Case(f"click-flood-{name.lower()}", self.copy_sound_saves,
                                   display=True, during=click_flood_then(f"SIG{name}")))
         cases += self.folder_cases()
+        cases += self.unsaved_cases()
         for reply in HostileServer.REPLIES:
             cases.append(Case(f"network-{reply}", self.server.settings_for(reply),
                               extra_seconds=SECONDS_OF_NETWORK,
                               expect=self.server.judge(reply)))
         return cases
+
+    # Progress that cannot be saved: the player is told once, and the game ends with status 1.
+
+    def unsaved_cases(self):
+        cases = []
+        if Display.available() and self.shim.exists():
+            cases += [
+                Case("purchase-killed-between-renames", self.sound_saves_with_money,
+                     display=True, status=None, during=self.buy_paint_then_judge,
+                     wrap=self.preloaded(RENAME_SHIM_KILL_AT="units.json",
+                                         RENAME_SHIM_KILL_AFTER="resources.json")),
+                Case("slow-renames", self.copy_sound_saves, display=True,
+                     during=self.drive_slowly_and_at_speed,
+                     wrap=self.preloaded(RENAME_SHIM_DELAY_MS=str(SLOW_RENAME_MS))),
+            ]
+        return cases + [
+            # Neither can the calls be recorded there, so the log marks the start.
+            Case("unsaved-full-disk", self.copy_sound_saves, wrap=on_a_full_disk, status=1,
+                 waits_for=ENTERING_GAME, settle_seconds=5, expect=told_once_that_nothing_saves),
+            Case("unsaved-read-only-folder", self.read_only_folder, wrap=without_the_rights_of_root,
+                 status=1, waits_for=ENTERING_GAME, settle_seconds=5,
+                 expect=self.told_and_left_as_they_were),
+            Case("unsaved-dangling-folder", dangling_folder, waits_for=TERMS_SHOWN, terms=False,
+                 status=1, settle_seconds=3, expect=told_once_that_nothing_saves),
+        ]
+
+    @property
+    def shim(self):
+        return Path(self.program).resolve().parent / "librename_shim.so"
+
+    def preloaded(self, **settings):
+        def wrap(command, home):
+            pairs = [f"{name}={value}" for name, value in settings.items()]
+            return ["env", f"LD_PRELOAD={self.shim}", *pairs, *command]
+        return wrap
+
+    def sound_saves_with_money(self, data, config):
+        self.copy_sound_saves(data, config)
+        save = json.loads(self.sound_saves["resources"])
+        for record in save["items"]:
+            if record["refId"] == "resources.money":
+                record["value"] = float(PURSE)
+        write(data / "resources.json", json.dumps(save, indent=2))
+
+    def buy_paint_then_judge(self, case, pid, home, data, environment):
+        """Buys the 200-coin paint in the garage; the game is killed as it replaces units.json
+        after resources.json. The next start must have both or neither."""
+        case.asked_to_close = True
+        click(environment, *GARAGE_BUTTON)
+        time.sleep(2)
+        click(environment, *PAINT_FOR_200)
+        if not has_ended(pid):
+            return ["the shim did not end the game at the purchase"]
+        # So that the mark waited for is the second start's own.
+        (data / "sdk-calls.jsonl").unlink(missing_ok=True)
+        second = subprocess.Popen([self.program], env=environment, stdin=subprocess.DEVNULL,
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + SECONDS_TO_THE_MENU
+        while time.monotonic() < deadline and MENU_SHOWN not in read(data / "sdk-calls.jsonl"):
+            time.sleep(0.1)
+        second.send_signal(signal.SIGTERM)
+        second.wait(SECONDS_TO_CLOSE)
+        money = next(record["value"] for record in json.loads(read(data / "resources.json"))["items"]
+                     if record["refId"] == "resources.money")
+        bought = read(data / "units.json").count('"bought": true')
+        was_bought = self.sound_saves["units"].decode().count('"bought": true')
+        if money == PURSE - 200 and bought == was_bought:
+            return ["the coins of the paint were taken, and the paint is not bought"]
+        if money == PURSE and bought != was_bought:
+            return ["the paint is bought, and its coins were not taken"]
+        if money not in (PURSE, PURSE - 200):
+            return [f"the purse holds {money}"]
+        return []
+
+    def drive_slowly_and_at_speed(self, case, pid, home, data, environment):
+        """With every rename slowed as on a network home, the car covers what it covers with
+        renames at full speed: the score after holding the finger, against a copy without the
+        slow renames, driven after it in the same way."""
+        slow = hold_to_drive(environment, data)
+        os.kill(pid, signal.SIGTERM)
+        case.asked_to_close = True
+        has_ended(pid)
+        reference_home = home / "reference"
+        reference_data = reference_home / "data" / "vantor"
+        reference_data.mkdir(parents=True)
+        (reference_home / "config").mkdir()
+        write(reference_data / "preferences.json", json.dumps(TERMS_ACCEPTED))
+        self.copy_sound_saves(reference_data, None)
+        reference_environment = dict(environment, XDG_DATA_HOME=str(reference_home / "data"),
+                                     XDG_CONFIG_HOME=str(reference_home / "config"))
+        reference = subprocess.Popen([self.program], env=reference_environment,
+                                     stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                     stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + SECONDS_TO_THE_MENU
+        while (time.monotonic() < deadline and
+               MENU_SHOWN not in read(reference_data / "sdk-calls.jsonl")):
+            time.sleep(0.1)
+        normal = hold_to_drive(reference_environment, reference_data)
+        reference.send_signal(signal.SIGTERM)
+        reference.wait(SECONDS_TO_CLOSE)
+        if not normal or slow < normal * (1 - SLOWEST_SHARE):
+            return [f"with slow renames it drove {slow:.1f} against {normal:.1f}"]
+        return []
+
+    def read_only_folder(self, data, config):
+        self.copy_sound_saves(data, config)
+        data.chmod(0o555)
+
+    def told_and_left_as_they_were(self, data):
+        data.chmod(0o755)
+        faults = told_once_that_nothing_saves(data)
+        for name, text in self.sound_saves.items():
+            if read_bytes(data / f"{name}.json") != text:
+                faults.append(f"{name}.json was changed")
+        return faults
 
     def copy_sound_saves(self, data, config):
         for name, text in self.sound_saves.items():
@@ -553,6 +675,68 @@ def on_a_disk_without_free_inodes(command, home):
               'i=0; while true > "$d/filler$i" 2>/dev/null; do i=$((i+1)); done; exec "$@"')
     namespace = ["unshare", "-m"] if os.geteuid() == 0 else ["unshare", "-rm"]
     return [*namespace, "sh", "-c", script, "sh", str(home / "data"), *command]
+PLAYER_TOLD = "The player is told that progress cannot be saved"
+# Where the menu's garage button and the garage's first paint for sale are, in a 540x960 window.
+GARAGE_BUTTON = (80, 705)
+PAINT_FOR_200 = (485, 222)
+PURSE = 5000
+# What a rename costs on a slow network home, and how much less than at full speed the car may
+# cover then: the noise of two drives on a busy machine.
+SLOW_RENAME_MS = 20
+SLOWEST_SHARE = 0.05
+SECONDS_OF_DRIVING = 8
+
+
+def has_ended(pid):
+    """Waits for the program to end, and leaves it to the watch to collect."""
+    deadline = time.monotonic() + SECONDS_TO_CLOSE
+    while time.monotonic() < deadline:
+        if os.waitid(os.P_PID, pid, os.WEXITED | os.WNOHANG | os.WNOWAIT):
+            return True
+        time.sleep(0.05)
+    return False
+
+
+def click(environment, x, y):
+    subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], env=environment,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=30, check=False)
+
+
+def hold_to_drive(environment, data):
+    """Holds the finger down from the menu for a while; gives the score that the run reached."""
+    time.sleep(2)
+    run = ["xdotool", "mousemove", "270", "600", "mousedown", "1", "sleep",
+           str(SECONDS_OF_DRIVING), "mouseup", "1"]
+    subprocess.run(run, env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                   timeout=60, check=False)
+    try:
+        items = json.loads(read(data / "resources.json"))["items"]
+    except ValueError:
+        return 0
+    return next((record["value"] for record in items if record["refId"] == "resources.scores"), 0)
+
+
+def told_once_that_nothing_saves(data):
+    count = read(data.parent.parent / "log").count(PLAYER_TOLD)
+    return [] if count == 1 else [f"told the player {count} times that progress cannot be saved"]
+
+
+def on_a_full_disk(command, home):
+    """The data folder on a disk of its own, with no room left once the saves are on it, in a mount
+    namespace of its own."""
+    data = home / "data" / "vantor"
+    script = ('set -e; d=$1; shift; s=$(mktemp -d); cp -a "$d/." "$s"; '
+              'mount -t tmpfs -o size=256k tmpfs "$d"; cp -a "$s/." "$d"; rm -r "$s"; '
+              'dd if=/dev/zero of="$d/filler" bs=4k 2>/dev/null || true; exec "$@"')
+    namespace = ["unshare", "-m"] if os.geteuid() == 0 else ["unshare", "-rm"]
+    return [*namespace, "sh", "-c", script, "sh", str(data), *command]
+
+
+def dangling_folder(data, config):
+    """A data folder moved to a drive that is not plugged in."""
+    shutil.rmtree(data)
+    data.symlink_to(data.parent / "unplugged" / "vantor")
+
 
 def without_the_rights_of_root(command, home):
     """Root reads any file, unless it gives up the rights that let it."""
@@ -812,6 +996,8 @@ def judge_log(log):
 
 
 def judge_folder(data):
+    if not data.is_dir():
+        return []
     leftovers = [path.name for path in data.iterdir() if TEMPORARY_NAME.search(path.name)]
     return [f"left {', '.join(leftovers)} behind"] if leftovers else []
 

@@ -165,7 +165,11 @@ int SoakDisk(uint64_t seed, BrokenDisk::Kind kind) {
   RandomPlayer player(game, seed);
   game.Boot();
   game.EnterMenu();
-  if (failsBeforeLaunch) game.ShutDown();
+  if (failsBeforeLaunch) {
+    game.ShutDown();
+  } else {
+    game.App().FinishSaving();
+  }
 
   const SoakGame::Files before = game.ReadSaves();
   {
@@ -179,6 +183,8 @@ int SoakDisk(uint64_t seed, BrokenDisk::Kind kind) {
       Platform::Current().Preferences().SetInt(kPreference, i);
       Platform::Current().Preferences().Save();
     }
+    // Saves are written off the frame loop: these must meet the broken disk too.
+    game.App().FinishSaving();
   }
   if (game.ReadSaves() != before) game.Fault("The old saves were changed");
   CheckEachFailureIsLoggedOnce(game, before);
@@ -186,6 +192,7 @@ int SoakDisk(uint64_t seed, BrokenDisk::Kind kind) {
 
   if (savesAgain) {
     game.Data().IncrementLaunches();
+    game.App().FinishSaving();
     if (game.ReadSaves().at("resources.json") == before.at("resources.json")) {
       game.Fault("The next save did not write the pending ones");
     }

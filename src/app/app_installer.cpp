@@ -12,6 +12,7 @@
 #include "devtools/meters/fps_meter.h"
 #include "devtools/meters/fps_meter_service.h"
 #include "engine/content/content.h"
+#include "engine/core/log.h"
 #include "engine/core/static_slot.h"
 #include "engine/core/text.h"
 #include "engine/render/light.h"
@@ -124,6 +125,10 @@ struct AppInstaller::Bindings {
 
   LocalizationService localization{InScene<Localization>(), Config<LocalizationConfig>()};
   WarningService warnings{Config<WarningConfig>(), localization};
+  Subscription saveFailed = files.OnSaveFailed.Add([this] {
+    Log::Warning("The player is told that progress cannot be saved");
+    warnings.ShowSaveFailedWarning();
+  });
   vantor::StandIns standIns;
   vantor::Integrations integrations{standIns.Sdk(), data, gameLoop, warnings};
 
@@ -228,6 +233,11 @@ void AppInstaller::RequireNoOtherGame() {
   if (filled.empty()) return;
   throw InvalidOperationError("Another game is still running, or has left behind: " +
                               Join(filled, ", "));
+}
+
+bool AppInstaller::FinishSaving() const {
+  _bindings->files.SaveImmediate();
+  return _bindings->files.FinishWrites();
 }
 
 DataService& AppInstaller::Data() const { return _bindings->data; }

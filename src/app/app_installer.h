@@ -21,6 +21,10 @@ class AppInstaller {
   AppInstaller();
   ~AppInstaller();
 
+  // Writes what is still waiting, and waits for the disk. False when the last save of some file
+  // failed, so that progress was lost.
+  bool FinishSaving() const;
+
   // For whatever watches or drives the game from outside.
   DataService& Data() const;
   GameLoopService& GameLoop() const;

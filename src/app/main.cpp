@@ -46,6 +46,10 @@ int main(int argumentCount, char** arguments) {
     Engine engine(options);
     const AppInstaller game;
     engine.Run();
+    if (!game.FinishSaving()) {
+      Log::Error("The game ends with progress that could not be saved");
+      return EXIT_FAILURE;
+    }
   } catch (const FolderInUseError& error) {
     Log::Error(error.what());
     GameWindow::Tell(AlreadyRunningMessage(options, error));

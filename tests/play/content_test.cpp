@@ -173,6 +173,8 @@ TEST_P(Languages, FitTheGarageAndTheRoulette) {
   See("WindowWarning");
   warnings.ShowLowCardsWarning(1);
   See("WindowWarning");
+  warnings.ShowSaveFailedWarning();
+  See("WindowWarning");
   _game.WaitUntil("the warnings' end", [this] { return !_game.IsShown("WindowWarning"); });
 
   _game.Data().MoneyData()->Set(100000.0);

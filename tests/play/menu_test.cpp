@@ -3,7 +3,9 @@
 #include "data/cars/data_units_vantor.h"
 #include "data/levels/data_levels.h"
 #include "engine/canvas/canvas_group.h"
+#include "engine/platform/files.h"
 #include "engine/platform/platform.h"
+#include "foundations/localization/translate.h"
 #include "support/app/game_harness.h"
 
 namespace vantor {
@@ -104,6 +106,34 @@ TEST_F(MenuTest, AWarningShowsOverThePageForItsTimeAndLetsTapsThrough) {
   EXPECT_TRUE(game.IsShown("WindowWarning"));
   engine.RunSeconds(4);
   EXPECT_FALSE(game.IsShown("WindowWarning"));
+}
+
+TEST_F(MenuTest, ProgressThatCannotBeSavedIsToldOnceOnScreenAndAtTheEnd) {
+  std::vector<std::filesystem::path> saves;
+  for (const char* name :
+       {"actions", "resources", "strings", "bools", "longs", "levels", "units", "lootboxes"}) {
+    saves.push_back(TemporaryPath(engine.DataFolder() / (std::string(name) + ".json")));
+  }
+  // A folder where a temporary file belongs makes the write fail, even for the superuser.
+  game.App().FinishSaving();
+  for (const auto& path : saves) std::filesystem::create_directory(path);
+  game.Data().MoneyData()->Set(5);
+  game.WaitFor("WindowWarning");
+  EXPECT_EQ(game.TextOf("WindowWarning/Message"), ExtensionMethods::Translate("warning.not_saved"));
+  EXPECT_THAT(TextFaults(Scene::Root()), IsEmpty());
+  engine.RunSeconds(7);
+  EXPECT_FALSE(game.IsShown("WindowWarning"));
+
+  game.Data().MoneyData()->Set(6);
+  engine.RunSeconds(1);
+  EXPECT_FALSE(game.IsShown("WindowWarning"));
+  EXPECT_FALSE(game.App().FinishSaving());
+
+  for (const auto& path : saves) std::filesystem::remove(path);
+  game.Data().MoneyData()->Set(7);
+  EXPECT_TRUE(game.App().FinishSaving());
+  EXPECT_EQ(engine.Logged().Count("Can't write into"), 1);
+  engine.Logged().Clear();
 }
 
 }  // namespace

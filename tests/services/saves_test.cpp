@@ -3,9 +3,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <thread>
 #include <tuple>
 
 #include "data/cars/data_unit_vantor.h"
@@ -33,7 +35,10 @@ const std::vector<std::string> kSaves = {"actions", "resources", "strings", "boo
 
 class Saves : public testing::Test {
  protected:
-  std::string Text(std::string_view name) { return ReadTestFile(game.SavePath(name)); }
+  std::string Text(std::string_view name) {
+    if (game.IsLaunched()) game.Files().FinishWrites();
+    return ReadTestFile(game.SavePath(name));
+  }
 
   std::map<std::string, std::string> AllTexts() {
     std::map<std::string, std::string> texts;
@@ -49,7 +54,10 @@ class Saves : public testing::Test {
   }
 
   // A folder where the temporary file belongs makes the write fail, even for the superuser.
-  void BlockWrites(std::string_view name) { WriteTestFile(Obstacle(name) / "occupied", ""); }
+  void BlockWrites(std::string_view name) {
+    if (game.IsLaunched()) game.Files().FinishWrites();
+    WriteTestFile(Obstacle(name) / "occupied", "");
+  }
   void UnblockWrites(std::string_view name) { fs::remove_all(Obstacle(name)); }
   fs::path Obstacle(std::string_view name) { return TemporaryPath(game.SavePath(name)); }
 
@@ -437,6 +445,7 @@ TEST_F(Saves, ASaveReadWithALossIsKeptWholeBeforeItIsRewritten) {
       fs::remove_all(TemporaryPath(Aside(name)));
       engine.Logged().Clear();
       game.Files().SaveImmediate(*game.Files().GetDatas(type));
+      game.Files().FinishWrites();
       ASSERT_TRUE(fs::exists(Aside(name)));
       EXPECT_EQ(ReadTestFile(Aside(name)), damaged);
       EXPECT_NE(Text(name), damaged);
@@ -509,6 +518,65 @@ TEST_F(Saves, AFailedWriteLeavesTheOldFileAndIsRetriedAfterTheNextThatSucceeds) 
   EXPECT_NE(Text("longs"), before.at("longs"));
 }
 
+TEST_F(Saves, APurchaseIsOnTheDiskWholeOrNotAtAll) {
+  game.Money().Set(5000);
+  const auto paint = game.Data().CurrentUnit()->Colors()->Records().back();
+  const auto before = AllTexts();
+  BlockWrites("units");
+  ASSERT_TRUE(paint->Buy());
+  EXPECT_EQ(AllTexts(), before);
+
+  UnblockWrites("units");
+  game.Relaunch();
+  const auto bought = game.Data().CurrentUnit()->Colors()->Records().back();
+  EXPECT_TRUE(bought->Bought());
+  EXPECT_EQ(game.Money().Value(), 5000 - paint->Reference()->Price()->GetAmount());
+}
+
+TEST_F(Saves, AChangeIsHandedToItsFileAtTheEndOfItsFrame) {
+  game.Money().Set(456);
+  engine.RunFrames(1);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (ReadTestFile(game.SavePath("resources")).find("456.0") == std::string::npos &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_THAT(ReadTestFile(game.SavePath("resources")), HasSubstr("456.0"));
+}
+
+TEST_F(Saves, TheFirstFailedWriteIsToldOnceAndTheLastOneSaysWhetherProgressIsLost) {
+  int told = 0;
+  const auto watch = game.Files().OnSaveFailed.Add([&] { ++told; });
+  BlockWrites("resources");
+  game.Money().Set(1);
+  EXPECT_FALSE(game.Files().FinishWrites());
+  game.Money().Set(2);
+  engine.RunFrames(3);
+  EXPECT_FALSE(game.Files().FinishWrites());
+  EXPECT_EQ(told, 1);
+
+  UnblockWrites("resources");
+  game.Money().Set(3);
+  EXPECT_TRUE(game.Files().FinishWrites());
+  BlockWrites("resources");
+  game.Money().Set(4);
+  game.Files().Dispose();
+  EXPECT_FALSE(game.Files().IsSaved());
+  EXPECT_EQ(told, 1);
+}
+
+TEST_F(Saves, AFailureAtTheStartIsToldOnceSomebodyListens) {
+  game.Quit();
+  fs::remove(game.SavePath("units"));
+  BlockWrites("units");
+  game.Launch();
+  int told = 0;
+  const auto watch = game.Files().OnSaveFailed.Add([&] { ++told; });
+  game.FinishLoading();
+  EXPECT_EQ(told, 1);
+  EXPECT_FALSE(game.Files().FinishWrites());
+}
+
 TEST_F(Saves, AFileOrItsFolderDeletedWhileTheGameRunsIsWrittenAgainWholeAtTheNextChange) {
   game.Money().Set(123);
   fs::remove(game.SavePath("resources"));
@@ -564,6 +632,7 @@ TEST_F(Saves, ASelectedCarIsNoLongerNewAfterARelaunch) {
 
 TEST_F(Saves, ClearingStartsAfreshAndAConfigMustListEveryKind) {
   game.Money().Set(456);
+  game.Files().FinishWrites();
   game.Files().Config()->Clear();
   game.Files().Config()->Clear();
   game.Relaunch();

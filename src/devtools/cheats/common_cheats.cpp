@@ -10,6 +10,8 @@
 namespace vantor {
 
 void CommonCheats::ResetProgress() {
+  // What is still on its way to the disk would otherwise make files again.
+  _data.Files().FinishWrites();
   _data.Files().Config()->Clear();
   Log::Info("[Cheats] Save files are deleted. Restart the app for a clean start.");
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/platform/file_steps.h"
 
 namespace vantor {
 
@@ -70,9 +71,9 @@ int MakeFoldersOrError(const fs::path& folder) {
   return MakeFoldersOrError(folder);
 }
 
-// Saves are written on every physics step, so the path is taken as it stands: it is parsed, and
-// its folders looked at, only when they are missing.
-void Write(const std::string& path, std::string_view contents, int mode) {
+// The path is taken as it stands: it is parsed, and its folders looked at, only when they are
+// missing. A flushed write returns once the disk holds the contents.
+void Write(const std::string& path, std::string_view contents, int mode, bool isFlushed = false) {
   // A pipe that nobody reads would hold the open for ever, and a device would take anything.
   const int flags = O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | mode;
   OpenFile file(path.c_str(), flags);
@@ -104,6 +105,7 @@ void Write(const std::string& path, std::string_view contents, int mode) {
     if (written < 0 && errno != EINTR) Fail("write", path);
     if (written > 0) contents.remove_prefix(written);
   }
+  if (isFlushed && fsync(file.descriptor) != 0) Fail("write", path);
   if (!file.Close()) Fail("write", path);
 }
 
@@ -211,21 +213,47 @@ void LetGo(int held) {
 
 }  // namespace
 
-// Saves are written in the middle of a run, so this does not wait for the disk, not even to free
-// what it replaced. Journalling file systems write the data before a rename that replaces a file.
+// The disk holds the new contents before they replace the old ones, so that not even a power cut
+// leaves an empty file. The old file's storage is freed off the caller's thread: on some file
+// systems that waits for the disk to discard the blocks.
 void WriteWholeFile(const fs::path& path, std::string_view contents) {
-  const std::string temporary = TemporaryPath(path).native();
+  const fs::path temporary = WriteTemporaryFile(path, contents);
   try {
-    Write(temporary, contents, O_EXCL | O_NOFOLLOW);
-    const int replaced = HoldReplaced(path);
-    const int renamed = rename(temporary.c_str(), path.c_str());
-    const int error = errno;
-    LetGo(replaced);
-    if (renamed != 0) Fail("replace", path, error);
+    ReplaceWith(temporary, path);
   } catch (const FileError&) {
     unlink(temporary.c_str());
     throw;
   }
+  SyncFolder(path.parent_path());
+}
+
+fs::path WriteTemporaryFile(const fs::path& path, std::string_view contents) {
+  fs::path temporary = TemporaryPath(path);
+  try {
+    Write(temporary.native(), contents, O_EXCL | O_NOFOLLOW, true);
+  } catch (const FileError&) {
+    unlink(temporary.c_str());
+    throw;
+  }
+  return temporary;
+}
+
+void ReplaceWith(const fs::path& temporary, const fs::path& path) {
+  const int replaced = HoldReplaced(path);
+  const int renamed = rename(temporary.c_str(), path.c_str());
+  const int error = errno;
+  LetGo(replaced);
+  if (renamed != 0) Fail("replace", path, error);
+}
+
+// A folder that cannot be opened or flushed is left to the file system's own schedule: the rename
+// has been made by then, and only its lasting through a power cut is at stake.
+void SyncFolder(const fs::path& folder) {
+  const int descriptor =
+      open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  fsync(descriptor);
+  close(descriptor);
 }
 
 // Unique to the process, so that two copies never write into each other's temporary file.

@@ -16,6 +16,7 @@
 #include "engine/engine.h"
 #include "engine/platform/build_info.h"
 #include "engine/platform/files.h"
+#include "engine/platform/save_writer.h"
 
 namespace vantor {
 
@@ -95,7 +96,10 @@ Platform::Platform(const EngineOptions& options)
       _locale(options.date ? vantor::Locale{"en", "US"} : UserLocale()) {
   HandleSignals();
   // Without the lock another copy may be writing them.
-  if (_folderLock.IsHeld()) RemoveTemporaryFiles(_dataFolder);
+  if (_folderLock.IsHeld()) {
+    ReplaySaveJournal(_dataFolder);
+    RemoveTemporaryFiles(_dataFolder);
+  }
 }
 
 void Platform::ReadEvents() {

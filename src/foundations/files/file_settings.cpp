@@ -28,24 +28,36 @@ void FileSettings::Load(const std::filesystem::path& basePath) {
 }
 
 bool FileSettings::SaveDictToFile(const std::filesystem::path& basePath, DictionaryPtr dictionary) {
-  _dictionary = std::move(dictionary);
-  FullPath(basePath);
-  if (!_dictionary) return false;
-
-  _text = JsonHelper::ToJSON(_dictionary);
+  const std::string* text = SetContents(basePath, std::move(dictionary));
+  if (!text) return false;
   try {
-    WriteWholeFile(_fullPath, _text);
+    WriteWholeFile(_fullPath, *text);
   } catch (const FileError& error) {
-    if (!std::exchange(_isFailureLogged, true)) {
-      Log::Error(
-          Format("Can't write into '{0}', Error: '{1}'",
-                 ExtensionMethods::Color(Log::Untrusted(_fullPath.string()), LogColor::kMagenta),
-                 ExtensionMethods::Color(error.what(), LogColor::kMagenta)));
-    }
+    ReportWrite(error.what());
     return false;
   }
-  _isFailureLogged = false;
+  ReportWrite({});
   return true;
+}
+
+const std::string* FileSettings::SetContents(const std::filesystem::path& basePath,
+                                             DictionaryPtr dictionary) {
+  _dictionary = std::move(dictionary);
+  FullPath(basePath);
+  if (!_dictionary) return nullptr;
+  _text = JsonHelper::ToJSON(_dictionary);
+  return &_text;
+}
+
+void FileSettings::ReportWrite(std::string_view error) {
+  if (error.empty()) {
+    _isFailureLogged = false;
+  } else if (!std::exchange(_isFailureLogged, true)) {
+    Log::Error(
+        Format("Can't write into '{0}', Error: '{1}'",
+               ExtensionMethods::Color(Log::Untrusted(_fullPath.string()), LogColor::kMagenta),
+               ExtensionMethods::Color(std::string(error), LogColor::kMagenta)));
+  }
 }
 
 const std::filesystem::path& FileSettings::FullPath(const std::filesystem::path& basePath) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "engine/core/value.h"
 #include "foundations/types/reference_type.h"
@@ -34,6 +35,11 @@ class FileSettings {
   // Replaces the file in one step, so a failure leaves the old one intact. False when nothing was
   // written; a run of failures is logged once.
   bool SaveDictToFile(const std::filesystem::path& basePath, DictionaryPtr dictionary);
+  // The first half of SaveDictToFile, for a write made elsewhere: keeps the dictionary and gives
+  // its text, or none for none.
+  const std::string* SetContents(const std::filesystem::path& basePath, DictionaryPtr dictionary);
+  // The second half: an error is logged once for a run of them, which no error ends.
+  void ReportWrite(std::string_view error);
 
   void Describe(Fields& fields);
 

@@ -66,9 +66,11 @@ FilesService::FilesService(std::shared_ptr<FilesConfig> config,
     : _config(ThrowIfNull(std::move(config))),
       _basePath(Platform::Current().DataFolder()),
       _files(_config->Settings()),
-      _collections(CreateCollections(referencesService)) {
+      _collections(CreateCollections(referencesService)),
+      _writer(_basePath) {
   CreateMissingFiles();
   _tasks.Run(LoadCollections());
+  _tasks.Run(HandWritesEachFrame());
 
   for (const auto& collection : _collections) {
     _subscriptions += collection->OnChangedCollection.Add(this, &FilesService::OnCollectionChanged);
@@ -95,8 +97,11 @@ void FilesService::SaveImmediate() {
   for (const ReferenceType type : std::exchange(_typesForSave, {})) SaveImmediate(*GetDatas(type));
 }
 
+// The collection is serialized once, when the frame's writes are handed.
 void FilesService::SaveImmediate(DataCollection& collection) {
-  if (PutIntoFile(collection.ReferenceType(), collection.Serialize())) collection.Saved();
+  if (!MayWrite(collection.ReferenceType())) return;
+  QueueWrite(collection.ReferenceType(), nullptr);
+  collection.Saved();
 }
 
 void FilesService::OnCollectionChanged(DataCollection& collection) {
@@ -105,13 +110,40 @@ void FilesService::OnCollectionChanged(DataCollection& collection) {
 }
 
 void FilesService::OnSaved(DataCollection& collection) {
-  PutIntoFile(collection.ReferenceType(), collection.Serialize());
+  if (MayWrite(collection.ReferenceType())) QueueWrite(collection.ReferenceType(), nullptr);
 }
 
 bool FilesService::PutIntoFile(ReferenceType refType, const DictionaryPtr& data) {
-  if (!Write(refType, data)) return false;
-  RetryFailedWrites();
+  if (!data || !MayWrite(refType)) return false;
+  QueueWrite(refType, data);
   return true;
+}
+
+bool FilesService::MayWrite(ReferenceType type) {
+  const FileSettings* file = FindFile(type);
+  if (!file) return false;
+  if (_typeBeingRead == type) {
+    _isWriteHeld = true;
+    return false;
+  }
+  return std::ranges::find(_unreadable, file->Path()) == _unreadable.end();
+}
+
+void FilesService::QueueWrite(ReferenceType type, DictionaryPtr data) {
+  const auto write = std::ranges::find(_writes, type, &decltype(_writes)::value_type::first);
+  if (write == _writes.end()) {
+    _writes.emplace_back(type, std::move(data));
+  } else {
+    write->second = std::move(data);
+  }
+}
+
+bool FilesService::FinishWrites() {
+  if (_writes.empty() && !_heldTypes.empty()) QueueWrite(_heldTypes.front(), nullptr);
+  HandWrites();
+  _isSaved = _writer.Finish() && _heldTypes.empty();
+  ReportWrites();
+  return _isSaved;
 }
 
 DictionaryPtr FilesService::GetFromFile(ReferenceType type) { return Read(FindFile(type)); }
@@ -161,8 +193,8 @@ void FilesService::Dispose() {
   _subscriptions.Clear();
 
   SaveImmediate();
-  RetryFailedWrites();
-  _failedTypes.clear();
+  FinishWrites();
+  _heldTypes.clear();
 
   for (const auto& collection : _collections) collection->Dispose();
   _collections.clear();
@@ -229,6 +261,7 @@ DictionaryPtr FilesService::Read(FileSettings* file) {
   if (!file) return nullptr;
 
   const std::filesystem::path path = _basePath / file->Path();
+  FinishWrites();
   try {
     file->Load(_basePath);
     const bool holdsRecords = file->Reference() != ReferenceType::None && !IsMissing(path);
@@ -278,31 +311,49 @@ bool FilesService::KeepPendingDamage(const std::string& path) {
   }
 }
 
-bool FilesService::Write(ReferenceType type, const DictionaryPtr& data) {
-  FileSettings* file = FindFile(type);
-  if (!file || !data) return false;
-  if (_typeBeingRead == type) {
-    _isWriteHeld = true;
-    return false;
-  }
-  if (std::ranges::find(_unreadable, file->Path()) != _unreadable.end()) return false;
-  if (!KeepPendingDamage(file->Path())) {
-    AddOnce(_failedTypes, type);
-    return false;
+void FilesService::HandWrites() {
+  if (_writes.empty()) return;
+  for (const ReferenceType type : std::exchange(_heldTypes, {})) {
+    if (std::ranges::find(_writes, type, &decltype(_writes)::value_type::first) == _writes.end()) {
+      QueueWrite(type, nullptr);
+    }
   }
 
-  if (file->SaveDictToFile(_basePath, data)) {
-    std::erase(_failedTypes, type);
-    return true;
+  std::vector<SaveWriter::File> group;
+  for (auto& [type, data] : std::exchange(_writes, {})) {
+    FileSettings& file = *FindFile(type);
+    if (!KeepPendingDamage(file.Path())) {
+      AddOnce(_heldTypes, type);
+      continue;
+    }
+    if (!data) data = GetDatas(type)->Serialize();
+    group.push_back({file.Path(), *file.SetContents(_basePath, data)});
   }
-  if (FindDatas(type)) AddOnce(_failedTypes, type);
-  return false;
+  _writer.Write(std::move(group));
 }
 
-void FilesService::RetryFailedWrites() {
-  for (const ReferenceType type : std::vector(_failedTypes)) {
-    const auto collection = GetDatas(type);
-    if (Write(type, collection->Serialize())) collection->Saved();
+// A failure in the constructor is told once somebody listens, if it still stands then.
+void FilesService::ReportWrites() {
+  for (const auto& [name, error] : _writer.TakeOutcomes()) {
+    const auto file = std::ranges::find(_files, name, &FileSettings::Path);
+    if (file != _files.end()) file->ReportWrite(error);
+    if (error.empty()) {
+      std::erase(_failingFiles, name);
+    } else {
+      AddOnce(_failingFiles, name);
+    }
+  }
+  if (!_failingFiles.empty() && OnSaveFailed.HasHandlers() &&
+      !std::exchange(_isFailureTold, true)) {
+    OnSaveFailed.Raise();
+  }
+}
+
+Task<> FilesService::HandWritesEachFrame() {
+  for (;;) {
+    co_await EndOfFrame();
+    HandWrites();
+    ReportWrites();
   }
 }
 

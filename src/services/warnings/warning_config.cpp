@@ -16,6 +16,9 @@ void WarningConfig::Describe(Fields& fields) {
   fields("LowCardsMessageIcon", LowCardsMessageIcon);
   fields("MaxGradeReachedMessageKey", MaxGradeReachedMessageKey);
   fields("MaxGradeReachedMessageIcon", MaxGradeReachedMessageIcon);
+  fields("SaveFailedWarningDuration", SaveFailedWarningDuration);
+  fields("SaveFailedMessageKey", SaveFailedMessageKey);
+  fields("SaveFailedMessageIcon", SaveFailedMessageIcon);
 }
 
 }  // namespace vantor

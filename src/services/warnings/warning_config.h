@@ -23,6 +23,10 @@ struct WarningConfig : StaticConfig {
   std::shared_ptr<Sprite> LowCardsMessageIcon;
   std::string MaxGradeReachedMessageKey;
   std::shared_ptr<Sprite> MaxGradeReachedMessageIcon;
+  // Longer than the others: it is rare and matters.
+  float SaveFailedWarningDuration = 0;
+  std::string SaveFailedMessageKey;
+  std::shared_ptr<Sprite> SaveFailedMessageIcon;
 };
 
 }  // namespace vantor

@@ -46,6 +46,11 @@ void WarningService::ShowMaxGradeReachedWarning() {
   Show(GetLocalizedText(_config->MaxGradeReachedMessageKey), _config->MaxGradeReachedMessageIcon);
 }
 
+void WarningService::ShowSaveFailedWarning() {
+  Show(_config->SaveFailedWarningDuration, GetLocalizedText(_config->SaveFailedMessageKey),
+       _config->SaveFailedMessageIcon);
+}
+
 void WarningService::ShowWarningAds(const std::string& garageKey, const AdsCallback& callback,
                                     const std::string& upgradeKey) {
   OnWarningAdsRequested.Raise(garageKey, callback, upgradeKey);
@@ -58,7 +63,11 @@ std::string WarningService::GetLocalizedText(const std::string& key) const {
 }
 
 void WarningService::Show(std::string text, std::shared_ptr<Sprite> icon) {
-  OnWarningRequested.Raise(_config->DefaultWarningWindowDuration,
+  Show(_config->DefaultWarningWindowDuration, std::move(text), std::move(icon));
+}
+
+void WarningService::Show(float seconds, std::string text, std::shared_ptr<Sprite> icon) {
+  OnWarningRequested.Raise(seconds,
                            std::make_shared<WarningMessageData>(std::move(text), std::move(icon)));
 }
 

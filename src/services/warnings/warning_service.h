@@ -31,6 +31,8 @@ class WarningService : public Object {
                               std::shared_ptr<Sprite> icon);
   void ShowRewardedVideoNotAvailableWarning();
   void ShowMaxGradeReachedWarning();
+  // The player's progress does not reach the disk.
+  void ShowSaveFailedWarning();
 
   // The placement, who to tell whether the player was warned of an ad, and the reason.
   Event<const std::string&, const AdsCallback&, const std::string&> OnWarningAdsRequested;
@@ -42,6 +44,7 @@ class WarningService : public Object {
 
  private:
   void Show(std::string text, std::shared_ptr<Sprite> icon);
+  void Show(float seconds, std::string text, std::shared_ptr<Sprite> icon);
 
   std::shared_ptr<WarningConfig> _config;
   const ILocalizationService& _localization;

@@ -32,6 +32,7 @@ class DataHarness {
   // Quits, restarts the engine on the same folders and loads again.
   void Relaunch();
 
+  bool IsLaunched() const { return _files != nullptr; }
   ReferencesService& References() const { return Require(_references); }
   FilesService& Files() const { return Require(_files); }
   DataService& Data() const { return Require(_data); }
