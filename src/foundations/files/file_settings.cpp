@@ -32,10 +32,10 @@ bool FileSettings::SaveDictToFile(const std::filesystem::path& basePath, Diction
   FullPath(basePath);
   if (!_dictionary) return false;
 
-  _text = JsonHelper::ToJSON(_dictionary);
   try {
+    _text = JsonHelper::ToJSON(_dictionary);
     WriteWholeFile(_fullPath, _text);
-  } catch (const FileError& error) {
+  } catch (const Exception& error) {
     if (!std::exchange(_isFailureLogged, true)) {
       Log::Error(
           Format("Can't write into '{0}', Error: '{1}'",
