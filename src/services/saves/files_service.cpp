@@ -14,6 +14,7 @@
 #include "data/values/data_string.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/engine.h"
 #include "engine/platform/files.h"
 #include "engine/platform/platform.h"
 #include "foundations/extensions/service_extensions.h"
@@ -68,7 +69,7 @@ FilesService::FilesService(std::shared_ptr<FilesConfig> config,
       _files(_config->Settings()),
       _collections(CreateCollections(referencesService)) {
   CreateMissingFiles();
-  _tasks.Run(LoadCollections());
+  _tasks.Run(Vital(LoadCollections()));
 
   for (const auto& collection : _collections) {
     _subscriptions += collection->OnChangedCollection.Add(this, &FilesService::OnCollectionChanged);
