@@ -15,15 +15,16 @@ import subprocess
 import time
 from pathlib import Path
 
-from hostile import TERMS_ACCEPTED, describe, read, wait_or_kill
+from hostile import (DEFAULT_SIGNALS, TERMS_ACCEPTED, Display, DisplayError, describe, read,
+                     wait_or_kill)
 
 # The window fills the display, so these are the window's pixels from its upper left corner. The
 # player holds where "Try again" and "Collect" are, so that letting go and holding again also picks
 # them once they show.
-DISPLAY_SIZE = "540x960x24"
 HOLD = (270, 800)
 DRIVE_ON = (270, 685)
-# An ad's button to continue, once it has played for its three seconds.
+# An ad's button to continue, once it has played for its three seconds. They are counted in frames,
+# so on a slow machine an ad plays for longer.
 AD_CONTINUE = (270, 690)
 SECONDS_OF_AN_AD = 3.5
 # How long the player goes on clicking a button that has not answered, as on a slow machine.
@@ -64,34 +65,19 @@ class Drawing:
         data = home / "data" / "vantor"
         data.mkdir(parents=True)
         (data / "preferences.json").write_text(json.dumps(TERMS_ACCEPTED))
-        with Display() as display:
-            game = Game(self.program, dict(self.environment, DISPLAY=display.name), home)
-            faults, played = game.play(random.Random(seed), plays)
+        try:
+            with Display() as display:
+                game = Game(self.program, dict(self.environment, DISPLAY=display.name), home)
+                faults, played = game.play(random.Random(seed), plays)
+        except DisplayError as error:
+            self.complain(f"drawing {seed}: {error}")
+            return {"drawing_plays": 0, "drawing_bad": 1}
         for fault in faults:
             self.complain(f"drawing {seed}: {fault} (in {home})")
         # The folder goes with the rest of the scratch space, so the end of the log is kept here.
         if faults:
             self.complain("\n".join(read(game.log).splitlines()[-LOG_LINES_KEPT:]))
         return {"drawing_plays": played, "drawing_bad": int(bool(faults))}
-
-
-class Display:
-    """A virtual display of its own, on the first free number."""
-
-    def __enter__(self):
-        reader, writer = os.pipe()
-        self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(writer), "-screen", "0", DISPLAY_SIZE, "-nolisten", "tcp"],
-            pass_fds=[writer], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL)
-        os.close(writer)
-        with os.fdopen(reader) as answer:
-            self.name = f":{answer.readline().strip()}"
-        return self
-
-    def __exit__(self, *error):
-        self.server.terminate()
-        self.server.wait()
 
 
 class Game:
@@ -111,7 +97,7 @@ class Game:
         """Faults, and how many levels were played to their end."""
         with open(self.log, "wb") as log:
             self.pid = os.posix_spawnp(self.command[0], self.command, self.environment,
-                                       setsid=True, file_actions=[
+                                       setsid=True, setsigdef=DEFAULT_SIGNALS, file_actions=[
                                            (os.POSIX_SPAWN_OPEN, 0, os.devnull, os.O_RDONLY, 0),
                                            (os.POSIX_SPAWN_DUP2, log.fileno(), 1),
                                            (os.POSIX_SPAWN_DUP2, log.fileno(), 2)])
@@ -138,8 +124,10 @@ class Game:
                 if event == "video_ads_started":
                     self.pointer("mousemove", *AD_CONTINUE, "mouseup", "1", "sleep",
                                  SECONDS_OF_AN_AD)
-                    self.click_until(AD_CONTINUE, "video_ads_watch")
+                    self.click_until(AD_CONTINUE, "video_ads_watch",
+                                     seconds=SECONDS_WITHOUT_PROGRESS)
                     self.pointer("mousemove", *HOLD, "mousedown", "1")
+                    deadline = time.monotonic() + SECONDS_WITHOUT_PROGRESS
                 if event == "revive open" and chance.random() < DRIVES_ON:
                     # Off "Try again" first, where the finger may have come down.
                     self.pointer("mousemove", *DRIVE_ON, "mouseup", "1")
@@ -175,8 +163,8 @@ class Game:
                 return False
         return True
 
-    def click_until(self, place, *answers):
-        deadline = time.monotonic() + SECONDS_TO_ANSWER
+    def click_until(self, place, *answers, seconds=SECONDS_TO_ANSWER):
+        deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
             self.pointer("mousemove", *place, "click", "1", "sleep", "0.5")
             events = self.events()

@@ -10,6 +10,7 @@ import json
 import os
 import pwd
 import re
+import select
 import shutil
 import signal
 import socket
@@ -39,6 +40,12 @@ RAW_CONTROL = re.compile(r"[\x00-\x08\x0b-\x1f\x7f\x80-\x9f]")
 FILE_SIZE_LIMIT = 4096
 # What the game writes first: "<name>.<process id>.tmp". Any other ".tmp" is someone else's.
 TEMPORARY_NAME = re.compile(r".\.\d+\.tmp$")
+# A game starts with every signal as the default has it, as a player's would: Python ignores SIGPIPE
+# and SIGXFSZ, a shell's background job SIGINT and SIGQUIT, and nohup SIGHUP, and each of them
+# passes the ignoring on to what it starts.
+DEFAULT_SIGNALS = tuple(set(signal.Signals) - {signal.SIGKILL, signal.SIGSTOP})
+DISPLAY_SIZE = "540x960x24"
+SECONDS_TO_A_DISPLAY = 30
 
 
 class Case:
@@ -47,7 +54,7 @@ class Case:
     def __init__(self, name, prepare, *, waits_for=MENU_SHOWN, terms=True, expect=None,
                  file_size_limit=None, extra_seconds=0, settle_seconds=0, during=None,
                  wrap=None, log_bytes=None, display=False, no_home=False, closed=(),
-                 environment=None, keeps_temporaries=False, status=0):
+                 environment=None, keeps_temporaries=False, status=0, ends_with=None):
         self.name = name
         # Standard streams that it starts with closed, and variables added to its environment.
         self.closed = closed
@@ -56,6 +63,8 @@ class Case:
         self.keeps_temporaries = keeps_temporaries
         # What the program must end with, once asked to close; None for whatever it ends with.
         self.status = status
+        # The status that the program must end with by itself, and soon, where it cannot go on.
+        self.ends_with = ends_with
         # Called once the mark is reached, while the program runs: (case, pid, home, data, environment)
         # -> faults.
         self.during = during
@@ -125,20 +134,25 @@ class Hostile:
             command = ["prlimit", f"--fsize={case.file_size_limit}", *command]
         if case.wrap:
             command = case.wrap(command, home)
-        display = Display(environment) if case.display else None
+        display = None
+        if case.display:
+            try:
+                display = Display()
+            except DisplayError as error:
+                return [str(error)]
+            environment.update(DISPLAY=display.name, SDL_VIDEODRIVER="x11")
 
         with open(log_path, "wb") as log:
             reader = None
             output = log.fileno()
             if case.log_bytes:
                 reader, output = os.pipe()
-            # As a shell would start it: Python ignores these two, and the ignoring is inherited.
             streams = [(os.POSIX_SPAWN_OPEN, 0, os.devnull, os.O_RDONLY, 0),
                        (os.POSIX_SPAWN_DUP2, output, 1), (os.POSIX_SPAWN_DUP2, output, 2)]
             streams = [(os.POSIX_SPAWN_CLOSE, stream) if stream in case.closed else action
                        for stream, action in enumerate(streams)]
             pid = os.posix_spawnp(command[0], command, environment, setsid=True,
-                                  setsigdef=(signal.SIGPIPE, signal.SIGXFSZ), file_actions=streams)
+                                  setsigdef=DEFAULT_SIGNALS, file_actions=streams)
             if reader is not None:
                 os.close(output)
                 threading.Thread(target=read_then_close,
@@ -150,6 +164,8 @@ class Hostile:
                 display.close()
 
     def watch(self, case, pid, home, data, log_path, calls, environment):
+        if case.ends_with is not None:
+            return self.watch_it_end(case, pid, data, log_path)
         faults = []
         deadline = time.monotonic() + SECONDS_TO_THE_MENU + case.extra_seconds
         reached = ended = killed = False
@@ -184,6 +200,16 @@ class Hostile:
             faults.append(f"ended with status {describe(status)}, not {case.status}")
         leftovers = [] if case.keeps_temporaries else judge_folder(data)
         return faults + judge_log(read(log_path)) + leftovers
+
+    def watch_it_end(self, case, pid, data, log_path):
+        status, usage = wait_or_kill(pid, seconds=SECONDS_TO_THE_MENU)
+        if status is None:
+            status, usage = wait_or_kill(pid, kill=True)
+            return [f"went on waiting, where it should have ended with {case.ends_with}"]
+        faults = []
+        if not os.WIFEXITED(status) or os.WEXITSTATUS(status) != case.ends_with:
+            faults.append(f"ended with status {describe(status)}, not {case.ends_with}")
+        return faults + judge_log(read(log_path)) + judge_folder(data)
 
     def make_sound_saves(self):
         """The saves of a first launch that reached the menu."""
@@ -246,6 +272,38 @@ class Hostile:
             cases.append(Case(f"network-{reply}", self.server.settings_for(reply),
                               extra_seconds=SECONDS_OF_NETWORK,
                               expect=self.server.judge(reply)))
+        return cases + self.content_and_key_cases()
+
+    # Content that the game cannot go on with, content that lacks what the saves hold, and saves
+    # that give a key twice.
+
+    def content_and_key_cases(self):
+        cases = [
+            Case("content-without-a-model", lambda data, config: None, ends_with=1,
+                 wrap=with_content(leave_out=["Vehicles/Models/hatchback.json"]),
+                 expect=said("Vehicles/Models/hatchback")),
+            Case("content-without-levels", self.copy_sound_saves, ends_with=1,
+                 wrap=with_content(edits={"Tables/Levels.json": every_level_broken}),
+                 expect=said("no level can be loaded")),
+            Case("content-without-a-car", self.owned_pickup,
+                 wrap=with_content(edits={"Tables/Cars.json": without_the_pickup}),
+                 expect=self.pickup_kept),
+            Case("content-without-the-first-level", self.copy_sound_saves,
+                 wrap=with_content(leave_out=["Prefabs/Stages/stages.0.json"]),
+                 expect=still_on_the_first_level),
+            Case("key-twice-preferences", preferences_with_a_key_twice, terms=False,
+                 waits_for=TERMS_SHOWN, expect=kept_as_bad("preferences")),
+        ]
+        for name, damage in (("items", items_twice), ("value", money_twice)):
+            cases.append(Case(f"{name}-twice-resources", self.resources_with(damage),
+                              expect=kept_as_bad("resources")))
+        if Display.available():
+            cases.append(Case("screenshot-into-a-file", screenshots_blocked, display=True,
+                              during=press_then_wait("F3"), expect=no_screenshot_claimed))
+            # So heavy that the physics of a run comes out as NaN.
+            cases.append(Case("heavy-car", lambda data, config: None, display=True,
+                              wrap=with_content(edits={"Vehicles/Vehicle.json": heavier}),
+                              during=hold_for(6), expect=no_number_lost))
         return cases
 
     # Progress that cannot be saved: the player is told once, and the game ends with status 1.
@@ -362,6 +420,35 @@ class Hostile:
             if read_bytes(data / f"{name}.json") != text:
                 faults.append(f"{name}.json was changed")
         return faults
+
+    def owned_pickup(self, data, config):
+        """Saves in which the pickup is owned at grade 3 with 7 cards."""
+        self.copy_sound_saves(data, config)
+        units = json.loads(self.sound_saves["units"])
+        for record in units["items"]:
+            if record["refId"] == "vehicles.pickup":
+                record.update(bought=True, level=3, cards=7)
+        write(data / "units.json", json.dumps(units, indent=2))
+        write(data.parent.parent / "prepared-units.json", json.dumps(units, indent=2))
+
+    def pickup_kept(self, data):
+        def pickup(text):
+            records = json.loads(text or "{}").get("items", [])
+            return [record for record in records if record.get("refId") == "vehicles.pickup"]
+        before = pickup(read(data.parent.parent / "prepared-units.json"))
+        faults = [] if pickup(read(data / "units.json")) == before and before else [
+            "the pickup, whose definition the content lacks, was dropped from units.json"]
+        if any(data.glob("units*.bad*")):
+            faults.append("units.json was set aside as damaged")
+        return faults
+
+    def resources_with(self, damage):
+        def prepare(data, config):
+            self.copy_sound_saves(data, config)
+            damaged = damage(self.sound_saves["resources"].decode())
+            write(data / "resources.json", damaged)
+            write(data.parent.parent / "prepared-resources.json", damaged)
+        return prepare
 
     def copy_sound_saves(self, data, config):
         for name, text in self.sound_saves.items():
@@ -509,7 +596,136 @@ class Hostile:
                 return [f"the damaged {name}.json was not kept byte for byte"]
             return []
 
-        return Case(f"{damage.__name__.replace('_', '-')}-{name}", prepare, expect=expect)
+        # A definition that the content lacks may come back, so its record is no damage.
+        def expect_kept(data):
+            record = damaged["items"][0]
+            if record not in json.loads(read(data / f"{name}.json") or "{}").get("items", []):
+                return [f"the record of a definition that the content lacks left {name}.json"]
+            if any(data.glob(f"{name}*.bad*")):
+                return [f"{name}.json was set aside as damaged"]
+            return []
+
+        return Case(f"{damage.__name__.replace('_', '-')}-{name}", prepare,
+                    expect=expect_kept if damage is dangling_ref else expect)
+
+
+def with_content(leave_out=(), edits=None):
+    """Starts a copy of the program whose content lacks some files, or has some changed: {path:
+    text -> text}. The copy is of links, so it costs next to nothing."""
+    def wrap(command, home):
+        source = Path(command[0]).parent
+        folder = home / "program"
+        for root, _, files in os.walk(source / "content"):
+            into = folder / Path(root).relative_to(source)
+            into.mkdir(parents=True, exist_ok=True)
+            for name in files:
+                relative = str((Path(root) / name).relative_to(source / "content"))
+                if relative not in leave_out:
+                    link_or_copy(Path(root) / name, into / name)
+        for relative, edit in (edits or {}).items():
+            path = folder / "content" / relative
+            text = edit(read(path))
+            path.unlink()
+            write(path, text)
+        program = folder / Path(command[0]).name
+        link_or_copy(Path(command[0]), program)
+        return [str(program), *command[1:]]
+    return wrap
+
+
+def link_or_copy(source, target):
+    try:
+        os.link(source, target)
+    except OSError:
+        shutil.copy2(source, target)
+
+
+def every_level_broken(text):
+    return text.replace('"Prefabs/Stages/stages.', '"Prefabs/Stages/gone.')
+
+
+def without_the_pickup(text):
+    table = json.loads(text)
+    table["items"] = [car for car in table["items"] if car["id"] != "vehicles.pickup"]
+    return json.dumps(table, indent=2)
+
+
+def said(words):
+    def expect(data):
+        return [] if words in read(data.parent.parent / "log") else [f"did not say {words!r}"]
+    return expect
+
+
+def still_on_the_first_level(data):
+    levels = json.loads(read(data / "levels.json") or "{}")
+    if levels.get("current") != 0:
+        return [f"the level that cannot be loaded moved the saved one to {levels.get('current')}"]
+    return []
+
+
+def preferences_with_a_key_twice(data, config):
+    damaged = '{"cons": 0, "constpver": "1.0", "cons": 1}'
+    write(data / "preferences.json", damaged)
+    write(data.parent.parent / "prepared-preferences.json", damaged)
+
+
+def items_twice(text):
+    return text.rstrip().rstrip("}") + ',\n  "items": []\n}\n'
+
+
+def money_twice(text):
+    return re.sub(r'("refId": "resources.money",\s*"value": )([-\d.eE+]+)',
+                  r'\g<1>123456.0, "value": 5.0', text)
+
+
+def kept_as_bad(name):
+    def expect(data):
+        if read_bytes(data / f"{name}.json.bad") != read_bytes(data.parent.parent /
+                                                               f"prepared-{name}.json"):
+            return [f"{name}.json, which gives a key twice, was not kept as damaged"]
+        return []
+    return expect
+
+
+def heavier(text):
+    return re.sub(r'"mass": [\d.]+', '"mass": 1e38', text, count=1)
+
+
+def hold_for(seconds):
+    """Drives from the menu, holding on."""
+    def during(case, pid, home, data, environment):
+        subprocess.run(["xdotool", "mousemove", "270", "800", "mousedown", "1", "sleep",
+                        str(seconds), "mouseup", "1"], env=environment, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=seconds + SECONDS_TO_CLOSE, check=False)
+        return []
+    return during
+
+
+def no_number_lost(data):
+    faults = [f"{path.name} holds null in place of a number" for path in data.glob("*.json")
+              if re.search(r'": null\b', read(path))]
+    if any(data.glob("*.bad*")):
+        faults.append("a save was set aside as damaged")
+    return faults
+
+
+def screenshots_blocked(data, config):
+    write(data / "Screenshots", "a file where the folder would go")
+
+
+def press_then_wait(key):
+    def during(case, pid, home, data, environment):
+        subprocess.run(["xdotool", "mousemove", "270", "480", "key", key], env=environment, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=SECONDS_TO_CLOSE, check=False)
+        time.sleep(3)
+        return []
+    return during
+
+
+def no_screenshot_claimed(data):
+    if "Screenshot saved" in read(data.parent.parent / "log"):
+        return ["said that a screenshot was saved where none could be"]
+    return []
 
 
     # The lock, the rights of what the game makes, its standard streams and its temporary files
@@ -792,21 +1008,38 @@ def click_flood_then(name):
     return during
 
 
+class DisplayError(Exception):
+    pass
+
+
 class Display:
-    """A virtual display of its own, for what only a window receives."""
+    """A virtual display of its own, on the first free number, for what only a window receives."""
 
     @staticmethod
     def available():
         return bool(shutil.which("Xvfb") and shutil.which("xdotool"))
 
-    def __init__(self, environment):
+    def __init__(self):
         reader, writer = os.pipe()
         self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(writer), "-screen", "0", "540x960x24", "-nolisten", "tcp"],
-            pass_fds=[writer], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            ["Xvfb", "-displayfd", str(writer), "-screen", "0", DISPLAY_SIZE, "-nolisten", "tcp"],
+            pass_fds=[writer], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL)
         os.close(writer)
-        with os.fdopen(reader) as number:
-            environment.update(DISPLAY=f":{number.readline().strip()}", SDL_VIDEODRIVER="x11")
+        # A server that neither names its display nor ends would hold the trial for good.
+        with os.fdopen(reader) as answer:
+            ready = select.select([answer], [], [], SECONDS_TO_A_DISPLAY)[0]
+            number = answer.readline().strip() if ready else ""
+        if not number:
+            self.close()
+            raise DisplayError(f"Xvfb named no display within {SECONDS_TO_A_DISPLAY} s")
+        self.name = f":{number}"
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *error):
+        self.close()
 
     def close(self):
         self.server.terminate()
@@ -1002,10 +1235,10 @@ def judge_folder(data):
     return [f"left {', '.join(leftovers)} behind"] if leftovers else []
 
 
-def wait_or_kill(pid, kill=False):
+def wait_or_kill(pid, kill=False, seconds=SECONDS_TO_CLOSE):
     if kill:
         os.kill(pid, signal.SIGKILL)
-    deadline = time.monotonic() + SECONDS_TO_CLOSE
+    deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         done, status, usage = os.wait4(pid, os.WNOHANG)
         if done:

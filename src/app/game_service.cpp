@@ -38,7 +38,7 @@ GameService::GameService(DataService& dataService, WindowsService& windowsServic
       _windowsService(windowsService),
       _playerService(playerService),
       _integrations(integrations) {
-  _tasks.Run(Start());
+  _tasks.Run(Vital(Start()));
 }
 
 Task<> GameService::Start() {

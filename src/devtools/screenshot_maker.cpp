@@ -18,8 +18,8 @@ void ScreenshotMaker::MakeScreen() {
 
   const std::string name = "Screen_" + RealToText(DateTimeExtensions::CurrentTime()) + ".png";
   const std::filesystem::path file = Platform::Current().DataFolder() / "Screenshots" / name;
-  GameWindow::Current().CaptureToFile(file);
-  Log::Info(Format("Screenshot saved: {0}", file.string()));
+  GameWindow::Current().CaptureToFile(
+      file, [file] { Log::Info(Format("Screenshot saved: {0}", Log::Untrusted(file.string()))); });
 }
 
 void ScreenshotMaker::Describe(Fields& fields) {

@@ -94,6 +94,23 @@ void Engine::Run() {
     nextFrame = std::max(nextFrame + 1.0 / _targetFrameRate, finished);
     _clock.sleep(nextFrame - finished);
   }
+  if (_error) std::rethrow_exception(_error);
+}
+
+void Engine::Fail(std::exception_ptr error) {
+  if (!_error) _error = std::move(error);
+  Platform::Current().Quit();
+}
+
+Task<> Vital(Task<> task) {
+  try {
+    co_await task;
+  } catch (const TaskCancelled&) {
+    throw;
+  } catch (...) {
+    if (!Engine::Exists()) throw;
+    Engine::Current().Fail(std::current_exception());
+  }
 }
 
 bool Engine::IsRushing(double now) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <glm/vec2.hpp>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/system.h"
+#include "engine/core/task.h"
 #include "engine/platform/system_clock.h"
 
 namespace vantor {
@@ -54,7 +56,8 @@ class Engine : public EngineOwned<Engine> {
   // Where its Content looks, in order.
   static std::vector<std::filesystem::path> ContentFolders(const EngineOptions& options);
 
-  // Runs frames on the real clock until the program is asked to quit.
+  // Runs frames on the real clock until the program is asked to quit. Throws the error that Fail
+  // was given.
   void Run();
   // Runs one frame as if that many seconds had passed.
   void RunFrame(float elapsed);
@@ -69,6 +72,11 @@ class Engine : public EngineOwned<Engine> {
   static constexpr double kMostHurriedSeconds = 2;
   bool IsHurried() const { return _isHurried; }
   void SetHurried(bool isHurried);
+
+  // Ends the game after the current frame: for a fault that leaves it nothing to go on with, such
+  // as content that cannot be played. The first error is kept.
+  void Fail(std::exception_ptr error);
+  const std::exception_ptr& Error() const { return _error; }
 
   // Lets a test run frames quickly between the ones it looks at.
   void SetDrawing(bool isDrawing) { _isDrawing = isDrawing && _canDraw; }
@@ -91,11 +99,18 @@ class Engine : public EngineOwned<Engine> {
   // False for a hurried frame that follows a drawn one too closely.
   bool _isDrawingDue = true;
 
+  std::exception_ptr _error;
+
   std::unique_ptr<Screen> _screen;
   std::unique_ptr<Input> _input;
   std::vector<std::unique_ptr<System>> _systems;
   std::unique_ptr<Content> _content;
   std::unique_ptr<Scene> _scene;
 };
+
+// Runs a task that the game cannot go on without, such as a step of its start, so that an
+// exception that ends it ends the game (Engine::Fail) rather than leave a wait on it unmet for
+// good.
+Task<> Vital(Task<> task);
 
 }  // namespace vantor

@@ -30,7 +30,10 @@ TEST_F(Records, LoadingKeepsWhatIsUsableAndGivesEveryDefinitionARecord) {
   EXPECT_EQ(longs->GetItem("b")->Type(), ReferenceType::Longs);
   EXPECT_EQ(longs->GetItem<DataLong>("gone")->Value(), 4);
   EXPECT_EQ(longs->Items().size(), 3u);
-  EXPECT_EQ(longs->Serialize()->At("items").As<ListPtr>()->size(), 2u);
+  const auto written = longs->Serialize()->At("items").As<ListPtr>();
+  ASSERT_EQ(written->size(), 3u);
+  EXPECT_EQ(PrintJson(written->back()),
+            PrintJson(MakeDictionary({{"id", "2"}, {"refId", "gone"}, {"value", 4}})));
   EXPECT_FALSE(longs->TrySyncLoadedItemsWithReference());
 }
 
@@ -135,6 +138,29 @@ TEST_F(Records, LevelsFollowTheTableWhateverTheFileHolds) {
   EXPECT_EQ(levels->GetItem<DataLevel>("c")->TotalLevelAttemptsCount(), 0);
   levels->SetLevel(3);
   EXPECT_EQ(levels->CurrentLevel()->ReferenceId(), "b");
+}
+
+// A level that cannot be loaded is skipped in the game, but not in the file, until the player moves
+// on from the level played in its place.
+TEST_F(Records, ASkippedLevelStaysTheSavedOneUntilThePlayerMovesOn) {
+  const auto levels = Keep<DataLevels, ReferenceLevels>(kLevels, R"({"current": 0, "items": []})");
+  std::string played;
+  const auto changed =
+      levels->OnLevelChanged.Add([&](DataLevel& level) { played += level.ReferenceId(); });
+  int writes = 0;
+  const auto written = levels->OnChangedCollection.Add([&](DataCollection&) { ++writes; });
+
+  levels->SkipLevel();
+  levels->SkipLevel();
+  EXPECT_EQ(played, "bc");
+  EXPECT_EQ(levels->Current(), 2);
+  EXPECT_EQ(levels->Serialize()->At("current"), Value(int64_t{0}));
+
+  levels->InitializeCurrentLevel();
+  EXPECT_EQ(levels->Serialize()->At("current"), Value(int64_t{0}));
+  levels->CompleteCurrentLevel();
+  EXPECT_EQ(levels->Serialize()->At("current"), Value(int64_t{3}));
+  EXPECT_GT(writes, 0);
 }
 
 TEST_F(Records, ALevelGetsItsTemplateAndRewardFromItsOrder) {

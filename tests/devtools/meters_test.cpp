@@ -98,6 +98,19 @@ TEST(ScreenshotMakerTest, SavesThePictureInANewFolderOnItsKey) {
   const auto picture = Bitmap::DecodePng(ReadTestFile(files->path()));
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->size, glm::ivec2(540, 960));
+  EXPECT_EQ(engine.Logged().Count("Screenshot saved: " + files->path().string()), 1);
+}
+
+TEST(ScreenshotMakerTest, SaysNothingIsSavedWhereTheFileCannotBeWritten) {
+  EngineHarness engine({.video = VideoMode::Offscreen});
+  SpawnAids();
+  WriteTestFile(engine.DataFolder() / "Screenshots", "a file in the folder's place");
+  engine.PressKey(Key::F3);
+  engine.RunFrames(2);
+
+  EXPECT_EQ(engine.Logged().Count("Screenshot saved"), 0);
+  EXPECT_EQ(engine.Logged().Errors().size(), 1u);
+  engine.Logged().Clear();
 }
 
 }  // namespace

@@ -41,6 +41,22 @@ TEST_F(MenuTest, FollowsTheLevelTheMoneyAndTheGaragesBadges) {
   EXPECT_THAT(TextFaults(Scene::Root()), IsEmpty());
 }
 
+// Whatever a damaged save or a cheat leaves in the coin box, it stays inside.
+TEST_F(MenuTest, AnyBalanceFitsTheCoinBoxes) {
+  for (const double money : {-1e300, 1e300, -9.3e18, -2147483648.0, 123456789012.0, -1.0}) {
+    SCOPED_TRACE(money);
+    game.Data().MoneyData()->Set(money);
+    game.Windows().OnRequestPage(Page::Base);
+    game.WaitFor("WindowMainMenuVantor/Money");
+    engine.RunSeconds(1);
+    EXPECT_THAT(TextFaults(game.Find("WindowMainMenuVantor/Money")), IsEmpty());
+    game.Windows().OnRequestPage(Page::Shop);
+    game.WaitFor("WindowGarageVantor/Money");
+    engine.RunSeconds(1);
+    EXPECT_THAT(TextFaults(game.Find("WindowGarageVantor/Money")), IsEmpty());
+  }
+}
+
 TEST_F(MenuTest, TwoQuickTapsStartOneRun) {
   game.StartRun();
   engine.Release();

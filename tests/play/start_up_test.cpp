@@ -8,6 +8,7 @@
 #include "engine/core/wait.h"
 #include "engine/engine.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/process.h"
 #include "support/app/game_harness.h"
 #include "ui/windows/window_presenter.h"
 
@@ -111,6 +112,39 @@ TEST(StartUpTest, TheTermsAreAskedForUntilTheyHaveBeenAccepted) {
   }
   game.EnterMenu();
   EXPECT_EQ(game.Data().Launches(), 3);
+}
+
+// A part of the start that fails would leave the loading screen waiting for it for good.
+TEST(StartUpTest, ContentThatTheStartCannotGetPastEndsTheGameWithItsFault) {
+  struct Fault {
+    std::string table;
+    std::string shipped;
+    std::string broken;
+    std::string said;
+  };
+  const Fault faults[] = {
+      {"Tables/Cars", "\"Vehicles/Models/hatchback\"", "\"Vehicles/Models/gone\"",
+       "The car vehicles.hatchback has no model at 'Vehicles/Models/gone'"},
+      {"Tables/Levels", "\"Prefabs/Stages/stages.", "\"Prefabs/Stages/gone.",
+       "Tables/Levels.json: no level can be loaded"},
+  };
+  for (const Fault& fault : faults) {
+    SCOPED_TRACE(fault.table);
+    GameHarness game(Start::Stopped);
+    std::string table =
+        ReadTestFile(Process::ProgramFolder() / "content" / (fault.table + ".json"));
+    ASSERT_THAT(table, testing::HasSubstr(fault.shipped));
+    for (size_t at; (at = table.find(fault.shipped)) != std::string::npos;) {
+      table.replace(at, fault.shipped.size(), fault.broken);
+    }
+    game.Engine().WriteContent(fault.table, table);
+    game.Launch();
+
+    ASSERT_TRUE(game.Engine().RunUntil([&] { return !game.Engine().Fault().empty(); }));
+    EXPECT_EQ(game.Engine().Fault(), fault.said);
+    EXPECT_TRUE(Platform::Current().IsQuitting());
+    game.Engine().Logged().Clear();
+  }
 }
 
 TEST(ClosingTest, TheGameCanBeClosedInAnyFrameOfItsStart) {

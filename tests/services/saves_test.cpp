@@ -6,12 +6,15 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <thread>
 #include <tuple>
 
 #include "data/cars/data_unit_vantor.h"
+#include "data/cars/reference_unit_vantor.h"
 #include "data/levels/data_levels.h"
+#include "data/levels/reference_level.h"
 #include "data/loot/data_loot_box_universal.h"
 #include "data/values/data_bool.h"
 #include "data/values/data_long.h"
@@ -230,7 +233,8 @@ TEST_F(Saves, ADamagedFileNeverStopsLoadingOrHarmsTheOthers) {
       R"({"items": {"id": 1}})",
       "{\"items\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
       R"({"current": "x", "items": [1, null, [], {}, {"id": 5}, {"id": "1", "refId": 5}]})",
-      R"({"items": [{"id": "1", "refId": "unknown", "value": true, "inProcess": true}]})",
+      R"({"items": [{"id": "1", "refId": "levels.0", "value": true, "value": false}]})",
+      R"({"items": [{"id": "1", "refId": "vehicles.taxi"}], "current": 0, "items": []})",
       R"({"current": 9223372036854775807, "items": [
          {"id": "1", "refId": "vehicles.taxi", "type": "x", "colors": 5, "bought": true,
           "level": 9223372036854775807, "cards": -9223372036854775807, "hasWarning": true},
@@ -403,7 +407,6 @@ const Loss kLosses[] = {
       records.emplace_back(copy);
     },
     [](Dictionary& first, ValueList&, const std::string&) { first.Set("refId", ""); },
-    [](Dictionary& first, ValueList&, const std::string&) { first.Set("refId", "nothing.such"); },
 };
 const std::tuple<std::string, ReferenceType, std::string> kSavesWithAValue[] = {
     {"actions", ReferenceType::Actions, "reward"},
@@ -479,12 +482,12 @@ TEST_F(Saves, OneWarningNamesTheFileAndTheFirstLoss) {
 }
 
 // The id and the refId come from the file, so a damaged one may be of any length.
-TEST_F(Saves, TheWarningQuotesALongIdOrRefIdOnlyInPart) {
+TEST_F(Saves, TheLogQuotesALongIdOrRefIdOnlyInPart) {
   const std::string longText(100'000, 'x');
   for (const char* field : {"id", "refId"}) {
     SCOPED_TRACE(field);
     game.Quit();
-    auto record = MakeDictionary({{"id", "a"}, {"refId", "resources.nothing"}, {"value", 1.0}});
+    auto record = MakeDictionary({{"id", "a"}, {"refId", "resources.money"}, {"value", "rich"}});
     record->Set(field, longText);
     const auto save = MakeDictionary({{"items", Value::List({record})}});
     WriteTestFile(game.SavePath("resources"), PrintJson(save));
@@ -495,9 +498,84 @@ TEST_F(Saves, TheWarningQuotesALongIdOrRefIdOnlyInPart) {
     const auto warnings = engine.Logged().Lines(LogLevel::Warning);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_THAT(warnings[0], HasSubstr("kept as 'resources.json.bad'"));
-    EXPECT_LT(warnings[0].size(), 1000u);
+    for (const LogLevel level : {LogLevel::Warning, LogLevel::Error}) {
+      for (const std::string& line : engine.Logged().Lines(level)) EXPECT_LT(line.size(), 1000u);
+    }
     fs::remove(Aside("resources"));
   }
+}
+
+// As a build gives that lacks a car's file, or a level's: the player's progress in them waits in
+// the files, untouched, for the content that has them again.
+TEST_F(Saves, ARecordWhoseDefinitionTheContentLacksIsKeptAsItWasAndComesBackWhole) {
+  const auto pickup = game.Car("pickup");
+  pickup->SetAmountValue(3);
+  pickup->AddCards(7);
+  game.Data().Levels()->SetLevel(4);
+  const auto units = game.References().GetRefs<ReferenceUnitsVantor>(ReferenceType::Units);
+  const auto levels = game.References().GetRefs<ReferenceLevels>(ReferenceType::Scenes);
+  const auto records = [&](std::string_view name) {
+    return ParseJson(Text(name)).As<DictionaryPtr>()->At("items").As<ListPtr>();
+  };
+  const auto recordOf = [&](std::string_view name, std::string_view refId) {
+    const auto list = records(name);
+    for (const Value& record : *list) {
+      if (record.As<DictionaryPtr>()->At("refId") == Value(refId)) return PrintJson(record);
+    }
+    return std::string();
+  };
+  const std::string pickupBefore = recordOf("units", "vehicles.pickup");
+  const std::string levelBefore = recordOf("levels", "levels.4");
+  game.Quit();
+
+  const auto allCars = units->List();
+  auto fewerCars = allCars;
+  std::erase_if(fewerCars, [](const auto& car) { return car->Id() == "vehicles.pickup"; });
+  units->SetList(fewerCars);
+  const auto allLevels = levels->List();
+  auto fewerLevels = allLevels;
+  fewerLevels.erase(fewerLevels.begin() + 4);
+  levels->SetList(fewerLevels);
+  game.Launch();
+  game.FinishLoading();
+  game.Car("taxi")->AddCards(1);
+  game.Data().Levels()->InitializeCurrentLevel();
+  game.Quit();
+
+  EXPECT_EQ(recordOf("units", "vehicles.pickup"), pickupBefore);
+  EXPECT_EQ(recordOf("levels", "levels.4"), levelBefore);
+  for (const std::string& name : kSaves) EXPECT_FALSE(fs::exists(Aside(name))) << name;
+
+  units->SetList(allCars);
+  levels->SetList(allLevels);
+  game.Launch();
+  game.FinishLoading();
+  EXPECT_TRUE(game.Car("pickup")->Bought());
+  EXPECT_EQ(game.Car("pickup")->Level(), 3);
+  EXPECT_EQ(game.Car("pickup")->Cards(), 7);
+  EXPECT_EQ(recordOf("units", "vehicles.pickup"), pickupBefore);
+}
+
+// A fault of the physics, or of content, that makes a number of the saves NaN or infinite.
+TEST_F(Saves, ANumberThatIsNotFiniteLeavesTheLastFiniteOneWithOneLogLine) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double infinity = std::numeric_limits<double>::infinity();
+  game.Money().Set(123);
+  engine.Logged().Clear();
+  game.Money().Set(nan);
+  game.Money().Increment(infinity);
+  game.Money().Increment(nan, /*validated=*/false);
+  game.Money().ValidateReward();
+  game.Car("taxi")->SetScore(-nan);
+
+  EXPECT_EQ(game.Money().Value(), 123);
+  EXPECT_EQ(game.Money().AmountValue(), 123);
+  EXPECT_EQ(game.Car("taxi")->Score(), 0);
+  EXPECT_EQ(engine.Logged().Count("keeps its last value"), 2);
+  engine.Logged().Clear();
+  game.Relaunch();
+  EXPECT_EQ(game.Money().Value(), 123);
+  for (const std::string& name : kSaves) EXPECT_FALSE(fs::exists(Aside(name))) << name;
 }
 
 TEST_F(Saves, AFailedWriteLeavesTheOldFileAndIsRetriedAfterTheNextThatSucceeds) {

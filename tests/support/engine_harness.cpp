@@ -158,6 +158,15 @@ void EngineHarness::PressKey(Key key) {
   }
 }
 
+std::string EngineHarness::Fault() const {
+  if (!_engine->Error()) return "";
+  try {
+    std::rethrow_exception(_engine->Error());
+  } catch (const std::exception& error) {
+    return error.what();
+  }
+}
+
 void EngineHarness::WriteContent(std::string_view path, std::string_view json) {
   WriteTestFile(ContentFolder() / (std::string(path) + ".json"), json);
 }

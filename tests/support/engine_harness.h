@@ -103,6 +103,8 @@ class EngineHarness {
   std::filesystem::path ConfigFolder() const { return _folder.Path() / "config"; }
   std::filesystem::path ContentFolder() const { return _folder.Path() / "content"; }
   LogRecorder& Logged() { return _log; }
+  // What the fault that ended the game (Engine::Fail) says; empty while it goes on.
+  std::string Fault() const;
 
  private:
   void Launch(double date);

@@ -41,9 +41,19 @@ int64_t DataLevels::Cycle() const {
 
 void DataLevels::SetLevel(int64_t level) {
   if (level == _current) return;
+  _skippedFrom.reset();
+  MoveTo(level);
+  Send();
+}
+
+void DataLevels::SkipLevel() {
+  if (!_skippedFrom) _skippedFrom = _current;
+  MoveTo(_current + 1);
+}
+
+void DataLevels::MoveTo(int64_t level) {
   _current = level;
   if (OnLevelChanged.HasHandlers()) OnLevelChanged.Raise(Require(CurrentLevel()));
-  Send();
 }
 
 void DataLevels::InitializeCurrentLevel() { Require(CurrentLevel()).Initialize(); }
@@ -61,7 +71,7 @@ void DataLevels::Load(const DictionaryPtr& data) {
 
 DictionaryPtr DataLevels::Serialize() const {
   auto data = TypedDataCollection::Serialize();
-  data->Set("current", _current);
+  data->Set("current", _skippedFrom.value_or(_current));
   return data;
 }
 

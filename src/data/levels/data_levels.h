@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "data/levels/data_level.h"
 #include "data/records/data_collection.h"
 
@@ -28,6 +30,9 @@ class DataLevels : public TypedDataCollection<DataLevel, ReferenceLevels, Refere
   virtual int64_t Cycle() const;
 
   void SetLevel(int64_t level);
+  // Plays the next level in place of the current one, which cannot be loaded. The saved place stays
+  // until the player moves on, so that the level comes back once the content has it again.
+  void SkipLevel();
   void InitializeCurrentLevel();
   void CompleteCurrentLevel();
 
@@ -38,8 +43,11 @@ class DataLevels : public TypedDataCollection<DataLevel, ReferenceLevels, Refere
   int64_t LevelCount() const;
   int64_t CycleStart() const;
   std::shared_ptr<DataLevel> LevelAt(int64_t index) const;
+  void MoveTo(int64_t level);
 
   int64_t _current = -1;
+  // The place saved while levels that cannot be loaded are skipped.
+  std::optional<int64_t> _skippedFrom;
 };
 
 }  // namespace vantor

@@ -6,6 +6,7 @@
 
 #include "data/definitions/reference_base.h"
 #include "engine/core/event.h"
+#include "engine/core/math.h"
 #include "foundations/types/setting_name.h"
 
 namespace vantor {
@@ -50,7 +51,9 @@ class Data : public Object {
 
   // What these mean is up to each kind.
   virtual double Score() const { return _score; }
-  virtual void SetScore(double score) { _score = score; }
+  virtual void SetScore(double score) {
+    if (IsSavableReal(score, "The score of", ReferenceId())) _score = score;
+  }
   virtual double AmountValue() const { return 0; }
   virtual void SetAmountValue(double) {}
   virtual std::string AmountString() const;

@@ -71,8 +71,8 @@ void DataCollection::AddItem(const DictionaryPtr& dictionary) {
   }
 
   const auto reference = GetRef(referenceId);
-  if (!reference)
-    ReadLosses::Note(Format("\"refId\" \"{0}\" names nothing", Log::Untrusted(referenceId)));
+  // Content that lacks the definition now may have it again, so the record goes back as it came.
+  if (!reference) _keptWithoutDefinition.push_back(dictionary);
   if (!reference && NeedsDefinitions()) return;
   const auto record = Create(dictionary, reference);
   record->SetType(ReferenceType());
@@ -118,10 +118,11 @@ void DataCollection::FillItemsFromReference() {
 
 DictionaryPtr DataCollection::Serialize() const {
   ValueList records;
-  records.reserve(_items.size());
+  records.reserve(_items.size() + _keptWithoutDefinition.size());
   for (const auto& record : _items) {
     if (record->Reference()) records.emplace_back(record->Serialize());
   }
+  for (const auto& kept : _keptWithoutDefinition) records.emplace_back(kept);
   return MakeDictionary({{"items", Value::List(std::move(records))}});
 }
 

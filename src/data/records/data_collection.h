@@ -55,7 +55,8 @@ class DataCollection : public Object {
                                const std::shared_ptr<IReference>& reference);
 
   void AddItem(const std::shared_ptr<Data>& data);
-  // Reads into the record of the same id when there is one. Ignores what is not a record.
+  // Reads into the record of the same id when there is one. Ignores what is not a record. One whose
+  // definition is missing is kept, to be written back unchanged.
   void AddItem(const DictionaryPtr& dictionary);
 
   virtual void Load(const DictionaryPtr& data);
@@ -63,7 +64,7 @@ class DataCollection : public Object {
   // Each gives a fresh record to every definition without one; true when there was such.
   bool TrySyncLoadedItemsWithReference();
   void FillItemsFromReference();
-  // Leaves out records whose definition is gone.
+  // A record whose definition is gone is written as it was read, after the others.
   virtual DictionaryPtr Serialize() const;
 
   // Whether there are changes that have not been written.
@@ -86,6 +87,8 @@ class DataCollection : public Object {
   mutable std::optional<ItemList> _itemsSorted;
   ItemMap _dictionary;
   ItemMap _dictionaryId;
+  // The saved forms of records whose definition the content lacks, as they were read.
+  std::vector<DictionaryPtr> _keptWithoutDefinition;
   bool _changed = false;
 
   Subscriptions _subscriptions;

@@ -12,6 +12,7 @@ DataResource::DataResource(std::shared_ptr<IReference> reference) : Data(std::mo
 }
 
 void DataResource::Set(double value) {
+  if (!IsSavableReal(value, "The resource", ReferenceId())) return;
   _prevValue = _value;
   _value = value;
   if (_value != _prevValue) Send();
@@ -23,10 +24,12 @@ void DataResource::Set(const ValueList& parameters) {
 
 void DataResource::Increment(double delta, bool validated) {
   if (validated) {
+    if (!IsSavableReal(_value + delta, "The resource", ReferenceId())) return;
     _prevValue = _value;
     _value += delta;
     SetScore(std::max(Score() + std::max(delta, 0.0), _value));
   } else {
+    if (!IsSavableReal(_notValidatedReward + delta, "The resource", ReferenceId())) return;
     _notValidatedReward += delta;
   }
   Send();
@@ -41,7 +44,9 @@ bool DataResource::CheckPay(const IPrice& price, int64_t count) const {
 }
 
 bool DataResource::Pay(const IPrice& price, int64_t count) {
-  _value -= price.GetAmount(count);
+  const double left = _value - price.GetAmount(count);
+  if (!IsSavableReal(left, "The resource", ReferenceId())) return false;
+  _value = left;
   Send();
   return true;
 }
@@ -52,6 +57,7 @@ bool DataResource::Reward(const IPrice* price, int64_t, bool validated) {
 }
 
 void DataResource::ValidateReward() {
+  if (!IsSavableReal(_value + _notValidatedReward, "The resource", ReferenceId())) return;
   _value += std::exchange(_notValidatedReward, 0);
   Send();
 }

@@ -20,7 +20,8 @@ class DataResource : public Data {
   // Includes what is pending.
   double AmountValue() const override { return _value + _notValidatedReward; }
 
-  // Reports a change only when the value differs.
+  // Reports a change only when the value differs. A change to a value that is not finite is
+  // refused, and the resource keeps what it had.
   void Set(double value);
   void Set(const ValueList& parameters) override;
   void Increment(double delta, bool validated = true);

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 
 namespace vantor {
@@ -53,7 +54,11 @@ class ValueBuilder final : public nlohmann::json_sax<nlohmann::json> {
     } else if (const auto list = _open.back().Try<ListPtr>()) {
       (*list)->push_back(std::move(value));
     } else {
-      _open.back().As<DictionaryPtr>()->Set(_key, std::move(value));
+      Dictionary& object = *_open.back().As<DictionaryPtr>();
+      // Readers differ on which of the two counts, so the text has no one meaning.
+      if (object.Contains(_key))
+        throw FormatError(Format("the key \"{0}\" is given twice", Log::Untrusted(_key)));
+      object.Set(_key, std::move(value));
     }
     return true;
   }
@@ -141,7 +146,10 @@ class Printer {
   }
 
   void PrintReal(const Value& value) {
-    if (!std::isfinite(value.Number().value_or(0))) return Print(Value());
+    if (!std::isfinite(value.Number().value_or(0))) {
+      if (_isIndented) throw FormatError(Format("{0} is no number that a file can hold", value));
+      return Print(Value());
+    }
     const std::string digits = value.ToString();
     _text += digits;
     if (digits.find_first_of(".E") == std::string::npos) _text += ".0";

@@ -2,8 +2,23 @@
 
 #include <algorithm>
 #include <charconv>
+#include <set>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/text.h"
 
 namespace vantor {
+
+bool IsSavableReal(double value, std::string_view what, std::string_view id) {
+  if (std::isfinite(value)) return true;
+  static std::set<std::string, std::less<>> refused;
+  const std::string name = Format("{0} {1}", what, Log::Untrusted(id));
+  if (refused.insert(name).second) {
+    Log::Error(Format("{0} came out as {1} and keeps its last value", name, value));
+  }
+  return false;
+}
 
 std::optional<Color> Color::Parse(std::string_view text) {
   if (!text.starts_with('#')) return std::nullopt;

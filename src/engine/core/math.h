@@ -79,6 +79,11 @@ template <std::floating_point Real>
 Real RoundEven(Real value) {
   return std::nearbyint(value);
 }
+// Whether a real may be stored where it is saved: one that is not finite has no form in a file, so
+// the caller keeps the value it had. The first refusal for each thing ("The score of", an id) is
+// logged.
+bool IsSavableReal(double value, std::string_view what, std::string_view id);
+
 inline int32_t RoundToInt(double value) { return Truncate(RoundEven(value)); }
 inline int32_t FloorToInt(double value) { return Truncate(std::floor(value)); }
 inline int32_t CeilToInt(double value) { return Truncate(std::ceil(value)); }

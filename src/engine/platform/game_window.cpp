@@ -155,8 +155,11 @@ void GameWindow::ReadEvents() {
 
 void GameWindow::EndFrame() {
   if (!std::exchange(_hasDrawn, false)) return;
-  for (const auto& file : std::exchange(_captureFiles, {})) {
-    Guarded([&] { WriteWholeFile(file, Capture().EncodePng()); });
+  for (const auto& capture : std::exchange(_captures, {})) {
+    Guarded([&] {
+      WriteWholeFile(capture.file, Capture().EncodePng());
+      if (capture.written) capture.written();
+    });
   }
   // Offscreen no swap holds the game back, and frames waiting to be drawn would pile up in memory.
   _isOffscreen ? glFinish() : SDL_GL_SwapWindow(_window);

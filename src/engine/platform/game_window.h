@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,11 @@ class GameWindow : public System, public EngineOwned<GameWindow> {
   // The picture as last drawn, without the bars around it. In a window on screen, that is there
   // only until the frame ends.
   Bitmap Capture() const;
-  // Writes the next frame that is drawn as a PNG file; a failure is logged.
-  void CaptureToFile(std::filesystem::path file) { _captureFiles.push_back(std::move(file)); }
+  // Writes the next frame that is drawn as a PNG file, then calls written; a failure is logged
+  // instead.
+  void CaptureToFile(std::filesystem::path file, std::function<void()> written = {}) {
+    _captures.push_back({std::move(file), std::move(written)});
+  }
 
   // Waits until all that has been drawn is done, for measuring.
   void Finish() const;
@@ -64,7 +68,11 @@ class GameWindow : public System, public EngineOwned<GameWindow> {
   SDL_Window* _window = nullptr;
   void* _context = nullptr;
   bool _hasDrawn = false;
-  std::vector<std::filesystem::path> _captureFiles;
+  struct PendingCapture {
+    std::filesystem::path file;
+    std::function<void()> written;
+  };
+  std::vector<PendingCapture> _captures;
 };
 
 }  // namespace vantor

@@ -6,6 +6,7 @@
 
 #include "engine/content/json.h"
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/core/text.h"
 #include "engine/platform/files.h"
 
@@ -104,6 +105,8 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
 }
 
 void Preferences::Set(std::string_view key, Value value) {
+  const auto number = value.Number();
+  if (number && !IsSavableReal(*number, "The preference", key)) return;
   const Value* old = _values.Find(key);
   if (old && *old == value) return;
   _values.Set(key, std::move(value));

@@ -28,11 +28,11 @@ void FileSettings::Load(const std::filesystem::path& basePath) {
 }
 
 bool FileSettings::SaveDictToFile(const std::filesystem::path& basePath, DictionaryPtr dictionary) {
-  const std::string* text = SetContents(basePath, std::move(dictionary));
-  if (!text) return false;
   try {
+    const std::string* text = SetContents(basePath, std::move(dictionary));
+    if (!text) return false;
     WriteWholeFile(_fullPath, *text);
-  } catch (const FileError& error) {
+  } catch (const Exception& error) {
     ReportWrite(error.what());
     return false;
   }

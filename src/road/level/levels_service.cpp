@@ -4,6 +4,7 @@
 #include "data/levels/data_levels.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
@@ -57,7 +58,7 @@ LevelsService::LevelsService(LevelServices services, IGameplayCameraService& cam
   _subscriptions += gameLoop.OnRestarted.Add(this, &LevelsService::GameRestartedHandler);
   _subscriptions += gameLoop.OnRevived.Add(this, &LevelsService::GameRevivedHandler);
   _subscriptions += ability.OnAbilityIncremented.Add(this, &LevelsService::AddNearMissBonus);
-  _startUp.Run(Init());
+  _startUp.Run(Vital(Init()));
 }
 
 LevelsService::~LevelsService() = default;
@@ -148,7 +149,7 @@ Task<> LevelsService::Init() {
 }
 
 void LevelsService::OnLevelChangedHandler(DataLevel& record) {
-  _loading.Restart(LevelChanged(record.Reference()));
+  _loading.Restart(Vital(LevelChanged(record.Reference())));
 }
 
 Task<> LevelsService::LevelChanged(std::shared_ptr<ReferenceLevel> definition) {
@@ -183,11 +184,11 @@ void LevelsService::SkipBrokenLevel(const ReferenceLevel& definition, std::strin
                  : Format("{0}: the level {1} with the template '{2}' cannot be loaded: {3}", table,
                           Log::Untrusted(definition.Id()), path, Log::Untrusted(fault)));
 
-  // Past that many, every level that could still come has failed.
+  // Past that many, every level that could still come has failed, and there is nothing to play.
   if (++_brokenLevelsInARow >= std::ssize(levels.Items())) {
-    return Log::Error(table + ": no level can be loaded");
+    throw ContentError(table + ": no level can be loaded");
   }
-  levels.SetLevel(levels.Current() + 1);
+  levels.SkipLevel();
 }
 
 Task<Ref<LevelVantor>> LevelsService::Instantiate(std::shared_ptr<ReferenceLevel> definition) {

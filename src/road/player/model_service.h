@@ -9,7 +9,7 @@ class Node;
 
 namespace ModelService {
 
-// A new copy of the car's model.
+// A new copy of the car's model. Throws ContentError when the content has none.
 Ref<Node> GetModel(const DataUnitVantor& unit);
 
 }  // namespace ModelService

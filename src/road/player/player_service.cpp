@@ -1,6 +1,7 @@
 #include "road/player/player_service.h"
 
 #include "data/cars/data_unit_vantor.h"
+#include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "foundations/extensions/service_extensions.h"
 #include "road/camera/i_gameplay_camera_service.h"
@@ -124,7 +125,7 @@ void PlayerService::Dispose() {
 
 void PlayerService::LevelChangedHandler(const Ref<LevelVantor>& level) {
   if (!_player) {
-    _tasks.Restart(SpawnPlayer(level));
+    _tasks.Restart(Vital(SpawnPlayer(level)));
     return;
   }
   Require(_addOns).passengers.RandomizePassengers();

@@ -14,6 +14,7 @@
 #include "data/values/data_string.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/engine.h"
 #include "engine/platform/files.h"
 #include "engine/platform/platform.h"
 #include "foundations/extensions/service_extensions.h"
@@ -69,7 +70,7 @@ FilesService::FilesService(std::shared_ptr<FilesConfig> config,
       _collections(CreateCollections(referencesService)),
       _writer(_basePath) {
   CreateMissingFiles();
-  _tasks.Run(LoadCollections());
+  _tasks.Run(Vital(LoadCollections()));
   _tasks.Run(HandWritesEachFrame());
 
   for (const auto& collection : _collections) {
@@ -327,7 +328,12 @@ void FilesService::HandWrites() {
       continue;
     }
     if (!data) data = GetDatas(type)->Serialize();
-    group.push_back({file.Path(), *file.SetContents(_basePath, data)});
+    try {
+      group.push_back({file.Path(), *file.SetContents(_basePath, data)});
+    } catch (const FormatError& error) {
+      // A number that is not finite: the file keeps what it holds.
+      file.ReportWrite(error.what());
+    }
   }
   _writer.Write(std::move(group));
 }

@@ -51,10 +51,10 @@ Dictionary Numbered(int count) {
 
 TEST(Dictionary, ARepeatedKeyKeepsItsFirstPlaceAndTakesTheLastValue) {
   for (const int before : {1, 40}) {
-    std::string text = "{";
-    for (int i = 0; i < before; ++i) text += "\"k" + std::to_string(i) + "\": 0, ";
-    text += "\"a\": 1, \"b\": 2, \"a\": 3}";
-    const auto parsed = ParseJson(text).As<DictionaryPtr>();
+    const auto parsed = std::make_shared<Dictionary>(Numbered(before));
+    parsed->Set("a", int64_t{1});
+    parsed->Set("b", int64_t{2});
+    parsed->Set("a", int64_t{3});
     EXPECT_EQ(parsed->Count(), before + 2u);
     EXPECT_EQ(Keys(*parsed).at(before), "a");
     EXPECT_EQ(parsed->At("a"), Value(int64_t{3}));
@@ -192,6 +192,32 @@ TEST(Json, RejectsDamageWithoutCrashing) {
   for (const std::string& text : {std::string(), std::string("{\"a\": 1"), std::string("\"\xFF\""),
                                   std::string("1e999"), std::string(100000, '[')}) {
     EXPECT_THROW(ParseJson(text), FormatError) << text.substr(0, 10);
+  }
+}
+
+// Readers disagree on which of the two a key given twice means, so neither is taken.
+TEST(Json, AKeyGivenTwiceIsDamageAtAnyDepthAndSize) {
+  std::string many = "{";
+  for (int i = 0; i < 100; ++i) many += "\"k" + std::to_string(i) + "\": 0, ";
+  for (const std::string& text :
+       {std::string(R"({"items": [1], "items": []})"),
+        std::string(R"({"a": {"value": 1.0, "value": 5.0}})"),
+        std::string(R"([{"b": 1}, {"a": 1, "b": 2, "a": 1}])"), many + "\"k7\": 1}"}) {
+    EXPECT_THROW(ParseJson(text), FormatError) << text.substr(0, 40);
+  }
+  EXPECT_NO_THROW(ParseJson(R"([{"a": 1}, {"a": 2, "b": {"a": 3}}])"));
+}
+
+// A file written with null in place of a number would read back as damaged.
+TEST(Json, ANumberThatIsNotFiniteIsNeverWrittenIntoAFile) {
+  for (const double number :
+       {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+        -std::numeric_limits<double>::infinity()}) {
+    const auto save =
+        MakeDictionary({{"items", Value::List({MakeDictionary({{"value", number}})})}});
+    EXPECT_THROW(PrintJson(save), FormatError);
+    EXPECT_THROW(PrintJson(static_cast<float>(number)), FormatError);
+    EXPECT_EQ(PrintJson(save, JsonStyle::OneLine), R"({"items":[{"value":null}]})");
   }
 }
 

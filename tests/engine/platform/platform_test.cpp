@@ -16,6 +16,7 @@
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <map>
 
 #include "engine/platform/files.h"
@@ -276,7 +277,8 @@ TEST(Preferences, EachDamagedFileIsKeptAside) {
   const TemporaryFolder folder;
   const LogRecorder log;
   const auto file = folder.Path() / "preferences.json";
-  for (const char* text : {"{\"cons\": 1", "[1]"}) {
+  const char* damaged[] = {"{\"cons\": 1", "[1]", R"({"cons": 1, "volume": 0.5, "cons": 0})"};
+  for (const char* text : damaged) {
     WriteTestFile(file, text);
     Preferences preferences(file);
     EXPECT_FALSE(preferences.HasKey("cons"));
@@ -284,9 +286,29 @@ TEST(Preferences, EachDamagedFileIsKeptAside) {
     EXPECT_TRUE(preferences.Save());
   }
 
-  EXPECT_EQ(log.Lines(LogLevel::Warning).size(), 2u);
-  EXPECT_EQ(ReadTestFile(file.string() + ".bad"), "{\"cons\": 1");
-  EXPECT_EQ(ReadTestFile(file.string() + ".bad2"), "[1]");
+  EXPECT_EQ(log.Lines(LogLevel::Warning).size(), 3u);
+  EXPECT_EQ(ReadTestFile(file.string() + ".bad"), damaged[0]);
+  EXPECT_EQ(ReadTestFile(file.string() + ".bad2"), damaged[1]);
+  EXPECT_EQ(ReadTestFile(file.string() + ".bad3"), damaged[2]);
+}
+
+TEST(Preferences, ANumberThatIsNotFiniteLeavesTheLastOneWithOneLogLine) {
+  const TemporaryFolder folder;
+  const LogRecorder log;
+  const auto file = folder.Path() / "preferences.json";
+  {
+    Preferences preferences(file);
+    preferences.SetFloat("volume", 0.5f);
+    preferences.SetFloat("volume", std::numeric_limits<float>::quiet_NaN());
+    preferences.SetFloat("volume", std::numeric_limits<float>::infinity());
+    preferences.SetFloat("fresh", -std::numeric_limits<float>::infinity());
+    EXPECT_EQ(preferences.GetFloat("volume"), 0.5f);
+    EXPECT_FALSE(preferences.HasKey("fresh"));
+  }
+
+  EXPECT_EQ(Preferences(file).GetFloat("volume"), 0.5f);
+  EXPECT_EQ(log.Count("keeps its last value"), 2);
+  EXPECT_EQ(log.Count("The preference volume came out as"), 1);
 }
 
 TEST(Preferences, APipeADeviceOrAHugeFileInTheirPlaceIsSetAside) {

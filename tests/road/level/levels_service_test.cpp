@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/levels/data_levels.h"
+#include "engine/platform/platform.h"
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
 #include "support/road/stage_fixture.h"
@@ -73,13 +74,15 @@ TEST_F(Levels, ALevelThatCannotBeLoadedIsNamedAndTheNextOneIsPlayed) {
   _engine.Logged().Clear();
 }
 
-TEST_F(Levels, WhenNoLevelCanBeLoadedItSaysSoOnceAndStopsTrying) {
+// There is nothing to play, so the game ends with the fault rather than wait on a level for good.
+TEST_F(Levels, WhenNoLevelCanBeLoadedTheGameEndsWithThatFault) {
   _engine.WriteContent("Tables/Levels", R"({"startCycle": 1, "items": [
       {"id": "levels.0", "prefab": "/Prefabs/Stages/stages.0"},
       {"id": "levels.1", "prefab": "Prefabs/Stages/nowhere"}]})");
   EXPECT_THROW(Load("", ""), InvalidOperationError);
-  EXPECT_EQ(_engine.Logged().Count("no level can be loaded"), 1);
-  EXPECT_EQ(_engine.Logged().Errors().size(), 3u);
+  EXPECT_EQ(_engine.Logged().Errors().size(), 2u);
+  EXPECT_TRUE(Platform::Current().IsQuitting());
+  EXPECT_EQ(_engine.Fault(), "Tables/Levels.json: no level can be loaded");
   _engine.Logged().Clear();
 }
 
