@@ -68,7 +68,7 @@ float TrafficService::SpeedBehind(const VehicleVantorPresenter& car, float speed
       std::min(following.distance + speed * speed / (2 * following.braking), kFarthestLook);
   if (!(reach > 0)) return speed;
   const Sighting self = SightingOf(car);
-  _lane.clear();
+  _isLaneLaid = false;
   _reach = reach;
 
   const int64_t left = CellOf(self.position.x - reach);
@@ -79,7 +79,8 @@ float TrafficService::SpeedBehind(const VehicleVantorPresenter& car, float speed
     const auto to =
         std::ranges::upper_bound(from, _sightings.end(), Key(right, row), {}, &Sighting::cell);
     for (const Sighting& ahead : std::ranges::subrange(from, to)) {
-      if (ahead.vehicle == &car || glm::distance(ahead.position, self.position) > reach) continue;
+      const Vec3 offset = ahead.position - self.position;
+      if (ahead.vehicle == &car || glm::dot(offset, offset) > reach * reach) continue;
       const std::optional<Lead> lead = LeadOf(ahead, self, following.width);
       if (!lead) continue;
       // Stopping from the most speed that this allows takes the room there is, when the vehicle
@@ -134,20 +135,23 @@ std::optional<TrafficService::Lead> TrafficService::LeadOf(const Sighting& ahead
     return Lead{ahead.along - car.along, glm::dot(ahead.velocity, ahead.forward)};
   }
   if (glm::dot(ahead.position - car.position, car.forward) <= 0) return std::nullopt;
-  if (_lane.empty()) LayLane(*car.vehicle, _reach);
+  if (!std::exchange(_isLaneLaid, true)) LayLane(*car.vehicle, _reach);
   return LeadInLane(ahead, width);
 }
 
 void TrafficService::LayLane(const VehicleVantorPresenter& car, float reach) {
-  _lane.assign(1, NoY(car.GetNode().Position()));
+  _lane.clear();
+  Vec3 start = NoY(car.GetNode().Position());
+  float along = 0;
   const std::vector<Ref<Waypoint>>& waypoints = car.Way()->Waypoints();
-  float length = 0;
-  for (int index = car.NextWaypointIndex(); index < std::ssize(waypoints) && length < reach;
+  for (int index = car.NextWaypointIndex(); index < std::ssize(waypoints) && along < reach;
        ++index) {
     const Waypoint& waypoint = *waypoints[index];
-    const Vec3 point = NoY(waypoint.Position());
-    length += glm::distance(_lane.back(), point);
-    _lane.push_back(point);
+    const Vec3 end = NoY(waypoint.Position());
+    const float length = glm::distance(start, end);
+    if (length > 0) _lane.push_back({start, (end - start) / length, length, along});
+    along += length;
+    start = end;
     // The drive ends there.
     if (waypoint.Type() == WaypointType::Stop) break;
   }
@@ -155,19 +159,14 @@ void TrafficService::LayLane(const VehicleVantorPresenter& car, float reach) {
 
 std::optional<TrafficService::Lead> TrafficService::LeadInLane(const Sighting& ahead,
                                                                float width) const {
-  float along = 0;
-  for (size_t i = 0; i + 1 < _lane.size(); ++i) {
-    const Vec3 start = _lane[i];
-    const float length = glm::distance(start, _lane[i + 1]);
-    if (length <= 0) continue;
-    const Vec3 way = (_lane[i + 1] - start) / length;
+  for (const Stretch& stretch : _lane) {
     // Past either end of the stretch, it may still lie within the width of its end.
-    const float on = glm::dot(ahead.position - start, way);
-    if (glm::distance(ahead.position, start + way * Clamp(on, 0.0f, length)) <= width) {
-      if (glm::dot(ahead.forward, way) < kSameWay) return std::nullopt;
-      return Lead{along + on, glm::dot(ahead.velocity, way)};
-    }
-    along += length;
+    const float on = glm::dot(ahead.position - stretch.start, stretch.way);
+    const Vec3 nearest = stretch.start + stretch.way * Clamp(on, 0.0f, stretch.length);
+    const Vec3 aside = ahead.position - nearest;
+    if (glm::dot(aside, aside) > width * width) continue;
+    if (glm::dot(ahead.forward, stretch.way) < kSameWay) return std::nullopt;
+    return Lead{stretch.along + on, glm::dot(ahead.velocity, stretch.way)};
   }
   return std::nullopt;
 }

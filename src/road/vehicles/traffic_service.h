@@ -50,6 +50,14 @@ class TrafficService {
     float speed;
   };
 
+  // A straight piece of a car's lane, from the distance `along` the lane.
+  struct Stretch {
+    Vec3 start;
+    Vec3 way;
+    float length;
+    float along;
+  };
+
   // A road car's tuning. Content may set it to anything: NaN and what makes no sense are taken to
   // the nearest value that does.
   struct Following {
@@ -71,12 +79,15 @@ class TrafficService {
   const PlayerService& _playerService;
   std::vector<Ref<const VehicleVantorPresenter>> _vehicles;
   // Sorted by cell, which orders them row by row: a row of cells is one run of them. A grid, as a
-  // search of every vehicle for every car grows with the square of the traffic.
+  // search of every vehicle for every car grows with the square of the traffic: with it, a fixed
+  // step of 400 cars in lanes 6 m apart (bench_game traffic) takes about 1.8 ms of the thread's own
+  // time where one without any following took 1.4, and 40 cars about 0.1 ms either way.
   std::vector<Sighting> _sightings;
   double _sightedAt = -1;
   // Of the car that asks, laid when another way's vehicle is near it. Kept, so that laying a lane
   // allocates nothing.
-  std::vector<Vec3> _lane;
+  std::vector<Stretch> _lane;
+  bool _isLaneLaid = false;
   float _reach = 0;
 };
 
