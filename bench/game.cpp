@@ -98,9 +98,16 @@ class Traffic : public VehicleRig {
     }
     _harness.RunSeconds(1);
 
+    // The thread's own time as well, which a loaded machine moves far less than the clock.
     Samples steps;
-    for (int i = 0; i < 600; ++i) steps.Time([this] { _harness.RunFrames(1, Time::kFixedStep); });
+    Samples ownTime;
+    for (int i = 0; i < 600; ++i) {
+      steps.Time([&] {
+        ownTime.Time<ThreadCpuClock>([this] { _harness.RunFrames(1, Time::kFixedStep); });
+      });
+    }
     Report("median_ms", steps.Median());
+    Report("cpu_ms", ownTime.Median());
   }
 
  private:

@@ -45,6 +45,7 @@
 #include "road/vehicles/configs/vehicle_explosion_config.h"
 #include "road/vehicles/configs/vehicles_config.h"
 #include "road/vehicles/configs/vehicles_configs_provider.h"
+#include "road/vehicles/traffic_service.h"
 #include "screens/garage/preview/object_rotation_by_input.h"
 #include "screens/garage/preview/unit_preview.h"
 #include "screens/rate_us/rate_us_service.h"
@@ -156,10 +157,12 @@ struct AppInstaller::Bindings {
                         .preview = *InScene<UnitPreview>(),
                         .update = update,
                         .vibration = vibration}};
+  TrafficService traffic{player};
   LevelsService levels{{.gameLoop = gameLoop,
                         .data = data,
                         .pool = pool,
                         .player = player,
+                        .traffic = traffic,
                         .chasing = chasing,
                         .effects = *InScene<Effects>(),
                         .vibration = vibration,

@@ -14,6 +14,7 @@ class IVibrationService;
 class PlayerService;
 class SoundContainersService;
 class SoundsService;
+class TrafficService;
 class UIMain;
 class VantorModelsConfig;
 class VantorPoolService;
@@ -28,6 +29,7 @@ struct LevelServices {
   DataService& data;
   VantorPoolService& pool;
   PlayerService& player;
+  TrafficService& traffic;
   ChasingService& chasing;
   Effects& effects;
   IVibrationService& vibration;

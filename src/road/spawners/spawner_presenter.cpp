@@ -36,11 +36,6 @@ const Clamper& SpawnerPresenter::Speed() const { return *_view->Speed(); }
 
 bool SpawnerPresenter::IsCanRotate() const { return _view->IsCanRotate(); }
 
-const VehicleVantorPresenter* SpawnerPresenter::Ahead(const VehicleVantorPresenter& vehicle) const {
-  const auto found = std::ranges::find(_spawned, &vehicle, &Vehicle::get);
-  return found == _spawned.begin() || found == _spawned.end() ? nullptr : std::prev(found)->get();
-}
-
 SpawnerPresenter::Vehicle SpawnerPresenter::Spawn(bool isTrain) {
   const Vehicle vehicle = GetUnusedVehicle(isTrain);
   vehicle->SetSpawner(this);
@@ -103,7 +98,7 @@ SpawnerPresenter::Vehicle SpawnerPresenter::CreateNewVehicle(bool isTrain, Vec3 
       _services.gameLoop, _services.data, nullptr, _services.player, view,
       _services.explosionConfig, _services.vibration, /*isMe=*/false, isTrain);
   vehicle->Construct(
-      std::make_unique<VehicleMover_Vantor>(*vehicle, _services.data, this, _services.player),
+      std::make_unique<VehicleMover_Vantor>(*vehicle, _services.data, this, _services.traffic),
       nullptr, _services.update);
 
   _vantorPassengers = std::make_unique<VantorPassengers>(*vehicle);

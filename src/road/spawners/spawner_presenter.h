@@ -30,7 +30,6 @@ class SpawnerPresenter : public Object, public IVehicleSpawner {
   Ref<vantor::Way> Way() const override;
   const Clamper& Speed() const override;
   bool IsCanRotate() const override;
-  const VehicleVantorPresenter* Ahead(const VehicleVantorPresenter& vehicle) const override;
   const std::shared_ptr<vantor::Settings>& Settings() const { return _settings; }
   // Those on the road, oldest first.
   const std::vector<Vehicle>& Spawned() const { return _spawned; }

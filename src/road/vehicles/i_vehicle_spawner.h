@@ -18,10 +18,6 @@ class IVehicleSpawner {
   virtual Ref<vantor::Way> Way() const = 0;
   virtual const Clamper& Speed() const = 0;
   virtual bool IsCanRotate() const = 0;
-  // The vehicle that set off along the way just before this one, if it is still on it.
-  virtual const VehicleVantorPresenter* Ahead(const VehicleVantorPresenter&) const {
-    return nullptr;
-  }
 
   virtual void OnEndWay(const std::shared_ptr<VehicleVantorPresenter>& vehicle) = 0;
   virtual void ProcessCrashedVehicle(const std::shared_ptr<VehicleVantorPresenter>& vehicle) = 0;

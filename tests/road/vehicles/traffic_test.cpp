@@ -1,4 +1,8 @@
+#include <limits>
+
 #include "engine/content/content.h"
+#include "engine/content/fields.h"
+#include "engine/content/source.h"
 #include "road/layers.h"
 #include "road/pools/vantor_pool_service.h"
 #include "road/vehicles/configs/vantor_models_config.h"
@@ -47,6 +51,63 @@ TEST_F(Traffic, ACarFollowsTheHeadingsRoundACorner) {
   ASSERT_TRUE(RunUntilPooled(car));
 
   EXPECT_LT(glm::distance(car->View()->Position(), points.back()), 0.8f);
+}
+
+// A car that comes up behind a slower one keeps behind it: on its own way round a bend, where the
+// one ahead lies well to the side of the follower's heading, and from another way that merges in.
+TEST_F(Traffic, ACarKeepsBehindTheOneAheadInItsLaneRoundABendAndFromAnotherWay) {
+  std::vector<Vec3> bend = Line({}, {0, 0, 20});
+  for (float angle = 15; angle <= 180; angle += 15) {
+    bend.push_back(Vec3(15, 0, 20) - AngleAxis(angle, kUp) * kRight * 15.0f);
+  }
+  const std::vector<Vec3> back = Line({30, 0, 20}, {30, 0, -30});
+  bend.insert(bend.end(), back.begin() + 1, back.end());
+  const Ref<Way> way = MakeWay(bend);
+  const Vehicle slowOnTheBend = Send(way, 3, false, "Vehicles/Traffic/sedan");
+  const std::vector<Vec3> straight = Line({60, 0, 0}, {60, 0, 150});
+  const Vehicle slowAhead = SendCar(straight, 3);
+  _harness.RunSeconds(5);
+  const Vehicle sameWay = Send(way, 12, false, "Vehicles/Traffic/sedan");
+  std::vector<Vec3> merging = Line({48, 0, -16}, {60, 0, 0});
+  merging.insert(merging.end(), straight.begin() + 1, straight.end());
+  const Vehicle merged = SendCar(merging, 12);
+
+  const std::pair<Vehicle, Vehicle> pairs[] = {{slowOnTheBend, sameWay}, {slowAhead, merged}};
+  const auto gap = [](const auto& pair) {
+    return glm::distance(pair.first->View()->Position(), pair.second->View()->Position());
+  };
+  float nearest = std::numeric_limits<float>::max();
+  ASSERT_TRUE(_harness.RunUntil(
+      [&] {
+        for (const auto& pair : pairs) nearest = std::min(nearest, gap(pair));
+        return slowOnTheBend->View()->Position().z < 10;
+      },
+      30));
+
+  EXPECT_GT(nearest, 6);
+  for (const auto& [ahead, behind] : pairs) {
+    EXPECT_FALSE(ahead->IsCrashed());
+    EXPECT_FALSE(behind->IsCrashed());
+    EXPECT_LT(glm::distance(ahead->View()->Position(), behind->View()->Position()), 9);
+  }
+}
+
+// Brakes of none, or nonsense, in content still stop a car behind one that stands.
+TEST_F(Traffic, ACarStopsBehindOneThatStandsWhateverBrakesContentGivesIt) {
+  const float kBrakings[] = {8, 0, -8, std::numeric_limits<float>::quiet_NaN(), 1e9f};
+  std::vector<Vehicle> followers;
+  for (const float braking : kBrakings) {
+    const float z = 12.0f * followers.size();
+    ParkCar({0, 0, z});
+    const Vehicle& follower = followers.emplace_back(SendCar(Line({-40, 0, z}, {60, 0, z}), 10));
+    Fields::Read(Source(Dictionary{{"followBraking", braking}}, "car"), *follower->View());
+  }
+  _harness.RunSeconds(12);
+
+  for (size_t i = 0; i < followers.size(); ++i) {
+    EXPECT_FALSE(followers[i]->IsCrashed()) << kBrakings[i];
+    EXPECT_NEAR(followers[i]->View()->Position().x, -8, 1) << kBrakings[i];
+  }
 }
 
 TEST_F(Traffic, AWayEndsAtAStopAndHoweverFastTheVehiclePassesIt) {

@@ -22,6 +22,7 @@
 #include "road/vehicles/configs/vantor_models_config.h"
 #include "road/vehicles/configs/vehicle_explosion_config.h"
 #include "road/vehicles/configs/vehicles_config.h"
+#include "road/vehicles/traffic_service.h"
 #include "road/vehicles/vehicle_vantor.h"
 #include "services/vibration_service.h"
 #include "ui/windows/ui_main.h"
@@ -73,10 +74,12 @@ struct RoadHarness::Bindings {
   PlayerService player{{Config<VehiclesConfig>(), Config<VehicleExplosionConfig>(),
                         configs.VehiclesConfigsProvider(), data, gameLoop, ability, announcement,
                         pool, effects, soundContainers, camera, input, garage, update, vibration}};
+  TrafficService traffic{player};
   LevelServices services{gameLoop,
                          data,
                          pool,
                          player,
+                         traffic,
                          chasing,
                          effects,
                          vibration,

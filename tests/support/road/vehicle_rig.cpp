@@ -24,6 +24,7 @@
 #include "road/vehicles/configs/vehicles_config.h"
 #include "road/vehicles/configs/vehicles_configs_provider.h"
 #include "road/vehicles/movers/vehicle_mover_vantor.h"
+#include "road/vehicles/traffic_service.h"
 #include "road/vehicles/vehicle_vantor.h"
 #include "road/ways/way.h"
 #include "services/ability/ability_service.h"
@@ -86,6 +87,7 @@ struct VehicleRig::Services : IGameplayCameraService, IEffects, IUnitPreview, IV
   PlayerService player{{Config<VehiclesConfig>(), Config<VehicleExplosionConfig>(),
                         Config<VehiclesConfigsProvider>(), data, gameLoop, ability, announcement,
                         pool, *this, soundContainers, *this, input, *this, update, *this}};
+  TrafficService traffic{player};
   Subscriptions subscriptions;
 };
 
@@ -156,8 +158,8 @@ Vehicle VehicleRig::Send(const Ref<Way>& way, float speed, bool isTrain, std::st
         Instantiate(Config<VehiclesConfig>()->GetLogicTemplate(isTrain)),
         Config<VehicleExplosionConfig>(), *_services, false, isTrain));
     vehicle->Construct(
-        std::make_unique<VehicleMover_Vantor>(*vehicle, PlayerData(), &spawner, Service()), nullptr,
-        _services->update);
+        std::make_unique<VehicleMover_Vantor>(*vehicle, PlayerData(), &spawner, _services->traffic),
+        nullptr, _services->update);
     vehicle->ChangeModel(Instantiate(Content::LoadTemplate(model)), isTrain);
   }
   vehicle->ChangeSpawner(&spawner);

@@ -3,8 +3,8 @@
 #include "engine/physics/rigid_body.h"
 #include "foundations/extensions/scene_helpers.h"
 #include "foundations/extensions/service_extensions.h"
-#include "road/player/player_service.h"
 #include "road/vehicles/i_vehicle_spawner.h"
+#include "road/vehicles/traffic_service.h"
 #include "road/vehicles/vehicle_vantor.h"
 #include "road/vehicles/vehicle_vantor_presenter.h"
 #include "road/ways/waypoint.h"
@@ -12,21 +12,14 @@
 
 namespace vantor {
 
-namespace {
-
-// Headed within this of one another (the cosine of 45 degrees), two vehicles go the same way; a
-// car that crosses the road or comes the other way is no follower.
-constexpr float kSameWay = 0.7f;
-
-}  // namespace
-
 VehicleMover_Vantor::VehicleMover_Vantor(VehicleVantorPresenter& vehicle, DataService& dataService,
                                          const Ref<IVehicleSpawner>& spawner,
-                                         const PlayerService& playerService)
+                                         TrafficService& traffic)
     : VehicleMover(vehicle),
       _spawner(ThrowIfNull(spawner)),
-      _playerService(playerService),
+      _traffic(traffic),
       _pointDistance(vehicle.View()->DefaultPointDistance()) {
+  _traffic.Join(vehicle);
   _tasks.Run(Init(&dataService));
 }
 
@@ -49,33 +42,9 @@ void VehicleMover_Vantor::FixedUpdatedHandler(float fixedDeltaTime) {
   if (_vehicle.CanRotate()) TurnToHeading(fixedDeltaTime);
   if (!FollowWay()) return OnFinalPointReached();
   if (!CanMove()) return;
-  float speed = _vehicle.Speed().Current();
-  if (!_vehicle.IsTrain()) {
-    speed = SpeedBehind(_playerService.Player().get(), speed);
-    // Traffic outlives the level, and so the spawner that it came from.
-    if (_spawner) speed = SpeedBehind(_spawner->Ahead(_vehicle), speed);
-  }
-  _rigidbody->SetVelocity(Transform().Forward() * speed);
-}
-
-float VehicleMover_Vantor::SpeedBehind(const VehicleVantorPresenter* ahead, float speed) const {
-  // The player's car has no view until it is first placed.
-  if (!ahead || ahead == &_vehicle || !ahead->View()) return speed;
-  const Node& other = ahead->GetNode();
-  const Vec3 forward = glm::normalize(ExtensionsBase::NoY(Transform().Forward()));
-  if (glm::dot(forward, glm::normalize(ExtensionsBase::NoY(other.Forward()))) < kSameWay) {
-    return speed;
-  }
-  const Vec3 offset = ExtensionsBase::NoY(other.Position() - Transform().Position());
-  const float along = glm::dot(offset, forward);
-  const VehicleVantor& view = *_vehicle.View();
-  if (along <= 0 || glm::length(offset - forward * along) > view.FollowWidth()) return speed;
-
-  // Stopping from the most speed that this allows takes the room there is, when the vehicle ahead
-  // stops at once; it keeps whatever of its speed it keeps.
-  const float room = std::max(along - view.FollowDistance(), 0.0f);
-  const float theirs = std::max(glm::dot(ahead->Rigidbody().Velocity(), forward), 0.0f);
-  return std::min(speed, std::sqrt(theirs * theirs + 2 * view.FollowBraking() * room));
+  const float speed = _vehicle.Speed().Current();
+  _rigidbody->SetVelocity(Transform().Forward() *
+                          (_vehicle.IsTrain() ? speed : _traffic.SpeedBehind(_vehicle, speed)));
 }
 
 void VehicleMover_Vantor::TurnToHeading(float seconds) {

@@ -6,15 +6,15 @@ namespace vantor {
 
 class DataService;
 class IVehicleSpawner;
-class PlayerService;
+class TrafficService;
 
 // Drives a road car or a train at one speed along the headings of its way. A road car slows only to
-// keep behind the vehicle ahead in its lane, be it the player's car or the one that set off before
-// it: whatever brakes or stands for a danger ahead is not rammed from behind, out of sight.
+// keep behind whatever vehicle is ahead of it in its lane: what brakes or stands for a danger ahead
+// is not rammed from behind, out of sight.
 class VehicleMover_Vantor : public VehicleMover {
  public:
   VehicleMover_Vantor(VehicleVantorPresenter& vehicle, DataService& dataService,
-                      const Ref<IVehicleSpawner>& spawner, const PlayerService& playerService);
+                      const Ref<IVehicleSpawner>& spawner, TrafficService& traffic);
 
   float PointDistance() const { return _pointDistance; }
   int GetStartPoint(Way&) const override { return 0; }
@@ -31,11 +31,9 @@ class VehicleMover_Vantor : public VehicleMover {
   void TurnToHeading(float seconds);
   // False once the vehicle is past the end of its way.
   bool FollowWay();
-  // At most `speed`, and slow enough to stop behind `ahead` however hard it brakes.
-  float SpeedBehind(const VehicleVantorPresenter* ahead, float speed) const;
 
   Ref<IVehicleSpawner> _spawner;
-  const PlayerService& _playerService;
+  TrafficService& _traffic;
   // The view's, read once, as every step compares against it.
   float _pointDistance;
   float _vantorRotationSpeed = 0;
