@@ -5,7 +5,9 @@
 
 #include "data/definitions/reference_base.h"
 #include "data/prices/price.h"
+#include "data/records/data_collection.h"
 #include "engine/content/json.h"
+#include "foundations/extensions/typed_reads.h"
 
 namespace vantor {
 
@@ -21,14 +23,25 @@ void ExpectKeptWhole(const ReferenceBase& original, const std::string& kind) {
     EXPECT_THAT(Fields::Differences<Authored>(original, copy), IsEmpty()) << kind << " Clone";
   }
 
+  // Read as a whole form, so that a field that reading looks for and writing left out fails.
   const DictionaryPtr form = original.Serialize();
   std::shared_ptr<Authored> read = ContentTypes::Create(kind);
   ASSERT_TRUE(read) << kind << " is not a content type";
   auto& readBack = dynamic_cast<ReferenceBase&>(*read);
-  readBack.Deserialize(form);
+  Fields::Read<Authored>(Source(form, kind + "'s dictionary form").Whole(), readBack);
   EXPECT_THAT(Fields::Differences<Authored>(original, readBack), IsEmpty())
       << kind << " read back from " << PrintJson(form);
   EXPECT_EQ(PrintJson(readBack.Serialize()), PrintJson(form)) << kind;
+}
+
+void ExpectReadBackWhole(DataCollection& records, const std::string& kind) {
+  const std::string varied = PrintJson(VariedRecords(records.Serialize()));
+  {
+    const ReadLosses losses(ReadLosses::Absent::Lost);
+    records.Load(ParseJson(varied).As<DictionaryPtr>());
+    EXPECT_FALSE(losses.Any()) << kind << ": " << losses.First();
+  }
+  EXPECT_EQ(PrintJson(records.Serialize()), varied) << kind;
 }
 
 Value VariedRecords(const Value& stored, std::string_view key) {
