@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "data/definitions/reference_base.h"
 #include "data/prices/price.h"
 #include "data/records/data_collection.h"
@@ -13,14 +16,28 @@ namespace vantor {
 
 using testing::IsEmpty;
 
+namespace {
+
+// Less the calls that content binds to a message's events, which its form leaves out on purpose
+// (they are listed as Unstored).
+std::vector<std::string> DifferencesInForm(const Authored& a, const Authored& b) {
+  std::vector<std::string> differences = Fields::Differences(a, b);
+  std::erase_if(differences, [](const std::string& path) {
+    return path.ends_with(".onClick") || path.ends_with(".onCloseEvent");
+  });
+  return differences;
+}
+
+}  // namespace
+
 void ExpectKeptWhole(const ReferenceBase& original, const std::string& kind) {
   const auto clone = CloneOf(original);
   ASSERT_TRUE(clone) << kind;
-  EXPECT_THAT(Fields::Differences<Authored>(original, *clone), IsEmpty()) << kind << " clone";
+  EXPECT_THAT(DifferencesInForm(original, *clone), IsEmpty()) << kind << " clone";
   if (const auto* price = dynamic_cast<const IPrice*>(&original)) {
     const auto priceClone = price->Clone();
     const auto& copy = dynamic_cast<const Authored&>(*priceClone);
-    EXPECT_THAT(Fields::Differences<Authored>(original, copy), IsEmpty()) << kind << " Clone";
+    EXPECT_THAT(DifferencesInForm(original, copy), IsEmpty()) << kind << " Clone";
   }
 
   // Read as a whole form, so that a field that reading looks for and writing left out fails.
@@ -29,7 +46,7 @@ void ExpectKeptWhole(const ReferenceBase& original, const std::string& kind) {
   ASSERT_TRUE(read) << kind << " is not a content type";
   auto& readBack = dynamic_cast<ReferenceBase&>(*read);
   Fields::Read<Authored>(Source(form, kind + "'s dictionary form").Whole(), readBack);
-  EXPECT_THAT(Fields::Differences<Authored>(original, readBack), IsEmpty())
+  EXPECT_THAT(DifferencesInForm(original, readBack), IsEmpty())
       << kind << " read back from " << PrintJson(form);
   EXPECT_EQ(PrintJson(readBack.Serialize()), PrintJson(form)) << kind;
 }
