@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "data/cars/reference_grade.h"
 #include "data/definitions/reference_base.h"
 #include "support/data/kept_whole.h"
 #include "support/engine_harness.h"
+#include "support/field_variation.h"
 
 namespace vantor {
 namespace {
@@ -21,7 +23,7 @@ TEST(FieldLists, EveryKindOfDefinitionKeepsEveryListedFieldInACloneAndItsDiction
     // Every field that it lists, and those of what it holds, unlike their defaults.
     try {
       int seed = 0;
-      Fields::Vary<Authored>(*definition, seed);
+      Vary<Authored>(*definition, seed);
       const std::shared_ptr<Authored> fresh = ContentTypes::Create(kind);
       EXPECT_GE(Fields::Differences<Authored>(*fresh, *definition).size(), 4u)
           << "too few of its fields were given a value";
@@ -31,6 +33,16 @@ TEST(FieldLists, EveryKindOfDefinitionKeepsEveryListedFieldInACloneAndItsDiction
     }
   }
   EXPECT_GE(kinds, 40);
+}
+
+TEST(FieldLists, VaryingReachesAGradesStatBlock) {
+  EngineHarness engine;
+  int seed = 0;
+  ReferenceGrade grade;
+  Vary<Authored>(grade, seed);
+  ASSERT_EQ(grade.Settings()->Count(), 1);
+  EXPECT_NE(grade.Settings()->List()[0]->Value()->Current(), 0);
+  ExpectKeptWhole(grade, "ReferenceGrade");
 }
 
 }  // namespace

@@ -223,11 +223,7 @@ TEST_F(Records, AGameEventAndAFeatureReadBackEveryValueThatTheyWrite) {
       Keep<DataGameEvents, ReferenceGameEvents>(R"({"items": [{"id": "events"}]})"),
       Keep<DataFeaturesLong, ReferenceFeaturesLong>(R"({"items": [{"id": "f", "target": 2}]})")};
   for (const auto& records : collections) {
-    const std::string varied = PrintJson(VariedRecords(records->Serialize()));
-
-    records->Load(ParseJson(varied).As<DictionaryPtr>());
-
-    EXPECT_EQ(PrintJson(records->Serialize()), varied);
+    ExpectReadBackWhole(*records, EnumName(records->ReferenceType()));
   }
 }
 

@@ -1,3 +1,4 @@
+#include "data/cars/reference_unit_vantor.h"
 #include "data/economy_fixture.h"
 #include "data/stats/settings_container.h"
 
@@ -5,6 +6,8 @@ namespace vantor {
 namespace {
 
 using enum SettingName;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 TEST(Stats, AMissingStatReadsAsZeroWithoutBeingAdded) {
   const auto block = Author<Settings>(R"({"Speed": 18})");
@@ -57,6 +60,24 @@ TEST(Stats, EachCopyOfATemplateHasItsOwnBlock) {
   first->GetComponent<SettingsContainer>()->GetSetting(HP)->SetCurrent(1);
 
   EXPECT_EQ(second->GetComponent<SettingsContainer>()->GetSetting(HP)->Current(), 4);
+}
+
+TEST(Stats, ANegativeOrEndlessSpeedInTheCarsTableFailsLoadingAndSaysWhere) {
+  EngineHarness engine;
+  const std::string shipped = Content::ReadFile("Tables/Cars", ".json").value();
+  ASSERT_THAT(shipped, HasSubstr(R"("Speed": 18,)"));
+  // 1e39 is too large for a float, and so endless once read.
+  const std::pair<std::string, std::string> speeds[] = {{"-18", "-18"}, {"1e39", "Infinity"}};
+  for (const auto& [speed, shown] : speeds) {
+    std::string planted = shipped;
+    planted.replace(planted.find(R"("Speed": 18,)"), 12, R"("Speed": )" + speed + ",");
+    engine.WriteContent("Tables/Cars", planted);
+
+    EXPECT_THAT([] { Content::Load<ReferenceUnitsVantor>("Tables/Cars"); },
+                ThrowsMessage<ContentError>(HasSubstr(
+                    "Tables/Cars.json: items[0].grades.items[0].settings.Speed: " + shown +
+                    " is out of range: it must be at least 0")));
+  }
 }
 
 }  // namespace

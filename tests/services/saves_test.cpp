@@ -193,12 +193,7 @@ TEST_F(Saves, EveryRecordReadsBackEveryValueThatItWrites) {
        {ReferenceType::Actions, ReferenceType::Resources, ReferenceType::Strings,
         ReferenceType::Bools, ReferenceType::Longs, ReferenceType::Scenes, ReferenceType::Units,
         ReferenceType::LootBoxes}) {
-    const auto records = game.Data().GetDatas(kind);
-    const std::string varied = PrintJson(VariedRecords(records->Serialize()));
-
-    records->Load(ParseJson(varied).As<DictionaryPtr>());
-
-    EXPECT_EQ(PrintJson(records->Serialize()), varied) << EnumName(kind);
+    ExpectReadBackWhole(*game.Data().GetDatas(kind), EnumName(kind));
   }
 }
 

@@ -23,7 +23,7 @@ TEST(ShippedDefinitions, EachTableAndEachDefinitionKeepsEveryFieldThroughItsDict
     ASSERT_TRUE(table) << EnumName(type);
     const std::unique_ptr<Authored> copy = CreateSameType(*table);
     const Value form = Fields::Store<Authored>(*table);
-    Fields::Read<Authored>(Source(form, "the form of a table"), *copy);
+    Fields::Read<Authored>(Source(form, "the form of a table").Whole(), *copy);
     EXPECT_THAT(Fields::Differences<Authored>(*table, *copy), testing::IsEmpty());
     EXPECT_EQ(PrintJson(Fields::Store<Authored>(*copy)), PrintJson(form));
 

@@ -7,6 +7,7 @@
 
 #include "data/links.h"
 #include "engine/content/authored.h"
+#include "engine/content/field_copying.h"
 #include "engine/content/fields.h"
 #include "engine/core/value.h"
 

@@ -19,16 +19,38 @@ Settings::Settings(const ValueList& dictionaries) {
   }
 }
 
+namespace {
+
+// What a car's speed, a duration and the like may be; the other stats take any number.
+FieldRange RangeOf(SettingName name) {
+  switch (name) {
+    case SettingName::Speed:
+    case SettingName::Accelerate:
+    case SettingName::Reduction:
+    case SettingName::RotationSpeed:
+    case SettingName::Duration:
+    case SettingName::Cooldown:
+    case SettingName::Radius:
+      return AtLeast(0);
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
 void Settings::ReadContent(const Source& source) {
   SetList({});
   for (const auto& [key, json] : source.Members()) {
-    const Source stat = source.Member(key);
     const auto name = ParseEnum<SettingName>(key);
-    if (!name) stat.Fail("is not a stat");
+    if (!name) source.Member(key).Fail("is not a stat");
+    const Source stat = source.Member(key).Within(RangeOf(*name));
 
     const auto value = std::make_shared<Clamper>();
-    if (const auto number = json.Number()) {
-      *value = Clamper(static_cast<float>(*number));
+    if (json.Number()) {
+      float number = 0;
+      ReadPlain(stat, number);
+      *value = Clamper(number);
     } else {
       ReadField(stat, *value);
     }

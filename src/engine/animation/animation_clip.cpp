@@ -73,7 +73,8 @@ void AnimationTrack::Describe(Fields& fields) {
   fields("path", path);
   fields("property", property);
   fields("component", component);
-  fields("keys", keys);
+  // Clips are shared by path, never stored.
+  fields.Unstored("keys", keys);
 }
 
 void AnimationTrack::Apply(Node& root, float time) const {

@@ -31,6 +31,7 @@ VANTOR_ENUM(AnimatedProperty, Alpha, Color, Position, AnchoredPosition, Rotation
 // is a number (for all axes), a vector, a colour or a flag.
 struct AnimationKey {
   void ReadContent(const Source& source);
+  bool operator==(const AnimationKey&) const = default;
 
   float time = 0;
   Vec4 value;

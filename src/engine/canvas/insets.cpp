@@ -1,6 +1,6 @@
 #include "engine/canvas/insets.h"
 
-#include "engine/content/fields.h"
+#include "engine/content/content.h"
 
 namespace vantor {
 
@@ -14,5 +14,7 @@ void Insets::ReadContent(const Source& source) {
   }
   *this = {sides.x, sides.y, sides.z, sides.w};
 }
+
+Value Insets::StoreContent() const { return StoreField(Vec4(left, bottom, right, top)); }
 
 }  // namespace vantor

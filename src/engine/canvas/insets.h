@@ -5,6 +5,7 @@
 namespace vantor {
 
 class Source;
+class Value;
 
 // Distances inward from a rectangle's edges. Authored as [left, bottom, right, top] or as one
 // number for all four.
@@ -20,6 +21,7 @@ struct Insets {
   Rect Shrink(const Rect& rect) const { return {rect.position + Lower(), rect.size - Total()}; }
 
   void ReadContent(const Source& source);
+  Value StoreContent() const;
 };
 
 }  // namespace vantor

@@ -10,6 +10,11 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/content/field_comparing.h"
+#include "engine/content/field_copying.h"
+#include "engine/content/field_reading.h"
+#include "engine/content/field_storing.h"
+#include "engine/content/field_visiting.h"
 #include "engine/content/fields.h"
 #include "engine/core/system.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/content/fields.h"
+#include "engine/content/content.h"
 
 namespace vantor {
 
@@ -38,6 +38,12 @@ float Curve::Evaluate(float time) const {
   const float rest = 1 - t;
   return last.value + (next->value - last.value) * t * t * (3 - 2 * t) +
          span * t * rest * (last.outSlope * rest - next->inSlope * t);
+}
+
+Value Curve::StoreContent() const {
+  std::vector<std::vector<float>> rows;
+  for (const Key& key : _keys) rows.push_back({key.time, key.value, key.inSlope, key.outSlope});
+  return StoreField(rows);
 }
 
 void Curve::ReadContent(const Source& source) {

@@ -5,6 +5,7 @@
 namespace vantor {
 
 class Source;
+class Value;
 
 // A keyframe curve that holds its first and last values beyond its ends. Authored as a list of
 // keys: [time, value] runs straight to its neighbours, [time, value, in, out] gives the slopes.
@@ -33,6 +34,8 @@ class Curve {
   bool operator==(const Curve&) const = default;
 
   void ReadContent(const Source& source);
+  // Each key with its slopes.
+  Value StoreContent() const;
 
  private:
   std::vector<Key> _keys;

@@ -1,6 +1,9 @@
 #include "engine/content/source.h"
 
+#include <algorithm>
+
 #include "engine/content/content.h"
+#include "engine/core/text.h"
 #include "engine/scene/node.h"
 
 namespace vantor {
@@ -35,7 +38,13 @@ Source::Source(const Value& value, std::string place, Node* node)
     : _value(value), _place(std::move(place)), _node(node) {}
 
 Source::Source(const Value& value, const Source& parent, std::string_view key, size_t index)
-    : _value(value), _parent(&parent), _key(key), _index(index), _node(parent._node) {}
+    : _value(value),
+      _parent(&parent),
+      _key(key),
+      _index(index),
+      _node(parent._node),
+      _range(parent._range),
+      _isWhole(parent._isWhole) {}
 
 const Dictionary& Source::Members() const {
   const auto members = _value.Try<DictionaryPtr>();
@@ -59,6 +68,30 @@ size_t Source::Count() const {
 Source Source::Element(size_t index) const {
   if (index >= Count()) Fail("the list is too short");
   return {(*_value.As<ListPtr>())[index], *this, {}, index};
+}
+
+Source Source::Within(const FieldRange& range) const {
+  Source narrowed = *this;
+  narrowed._range = {std::max(_range.min, range.min), std::min(_range.max, range.max)};
+  return narrowed;
+}
+
+void Source::ExpectInRange(double number) const {
+  if (!_range.Holds(number)) FailOutOfRange(RealToText(number));
+}
+
+void Source::ExpectInRange(float number) const {
+  if (!_range.Holds(number)) FailOutOfRange(RealToText(number));
+}
+
+void Source::FailOutOfRange(std::string_view number) const {
+  Fail(std::string(number) + " is out of range: it must be " + _range.ToString());
+}
+
+Source Source::Whole() const {
+  Source whole = *this;
+  whole._isWhole = true;
+  return whole;
 }
 
 Object& Source::Resolve(ObjectFilter filter, const std::type_info& type) const {

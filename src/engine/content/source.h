@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/content/field_range.h"
 #include "engine/core/value.h"
 
 namespace vantor {
@@ -34,6 +35,17 @@ class Source {
   size_t Count() const;
   Source Element(size_t index) const;
 
+  // The same, narrowed to the numbers that a range holds; what lies below it is narrowed too.
+  Source Within(const FieldRange& range) const;
+  // Fails when the number is outside the range of this source.
+  void ExpectInRange(double number) const;
+  void ExpectInRange(float number) const;
+
+  // A source that holds an object's whole dictionary form, as written by Store, in which every
+  // stored field must be present; what lies below it is whole too.
+  Source Whole() const;
+  bool IsWhole() const { return _isWhole; }
+
   // The node or component that this text names; see docs/content.md.
   Object& Resolve(ObjectFilter filter, const std::type_info& type) const;
 
@@ -44,6 +56,7 @@ class Source {
   Source(const Value& value, const Source& parent, std::string_view key, size_t index);
 
   std::string Place() const;
+  [[noreturn]] void FailOutOfRange(std::string_view number) const;
 
   const Value& _value;
   const Source* _parent = nullptr;
@@ -51,6 +64,8 @@ class Source {
   std::string_view _key;
   size_t _index = 0;
   Node* _node = nullptr;
+  FieldRange _range;
+  bool _isWhole = false;
 };
 
 }  // namespace vantor

@@ -86,9 +86,9 @@ void RigidBody::WakeUp() {
 }
 
 void RigidBody::Describe(Fields& fields) {
-  fields("mass", _mass);
-  fields("linearDamping", _linearDamping);
-  fields("angularDamping", _angularDamping);
+  fields("mass", _mass, AtLeast(0));
+  fields("linearDamping", _linearDamping, AtLeast(0));
+  fields("angularDamping", _angularDamping, AtLeast(0));
   fields("isKinematic", _isKinematic);
   fields("useGravity", _usesGravity);
   fields("freezeRotation", _isRotationFrozen);

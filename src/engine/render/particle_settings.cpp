@@ -17,6 +17,8 @@ void Spread::ReadContent(const Source& source) {
   }
 }
 
+Value Spread::StoreContent() const { return StoreField(Vec2(min, max)); }
+
 float Spread::Draw(Random& random) const { return random.Range(min, max); }
 
 void SpriteSheet::Describe(Fields& fields) {

@@ -14,6 +14,7 @@ class Fields;
 class Mesh;
 class Random;
 class Source;
+class Value;
 
 enum class EmitterShape { Sphere, Hemisphere, Cone, Circle, Box };
 VANTOR_ENUM(EmitterShape, Sphere, Hemisphere, Cone, Circle, Box);
@@ -29,6 +30,7 @@ VANTOR_ENUM(ParticleFacing, Camera, Ground, Velocity);
 // A value drawn anew for each particle. Authored as one number or as [min, max].
 struct Spread {
   void ReadContent(const Source& source);
+  Value StoreContent() const;
   float Draw(Random& random) const;
 
   float min = 0;

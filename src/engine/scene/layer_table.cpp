@@ -53,4 +53,13 @@ void LayerMask::ReadContent(const Source& source) {
   }
 }
 
+Value LayerMask::StoreContent() const {
+  std::vector<std::string> names;
+  const LayerTable& table = LayerTable::Get();
+  for (int layer = 0; layer < 32; ++layer) {
+    if (Contains(layer) && !table.NameOf(layer).empty()) names.push_back(table.NameOf(layer));
+  }
+  return StoreField(names);
+}
+
 }  // namespace vantor

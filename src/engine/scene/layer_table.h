@@ -11,6 +11,7 @@
 namespace vantor {
 
 class Source;
+class Value;
 
 // The names of the node layers and which of them meet in physics, from "Engine/Layers".
 class LayerTable : public Asset {
@@ -39,6 +40,8 @@ struct LayerMask {
 
   bool Contains(int layer) const { return layer >= 0 && layer < 32 && (bits >> layer & 1) != 0; }
   void ReadContent(const Source& source);
+  // The names of its layers.
+  Value StoreContent() const;
 };
 
 }  // namespace vantor

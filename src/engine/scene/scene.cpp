@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/content/fields.h"
+#include "engine/content/content.h"
 #include "engine/core/log.h"
 
 namespace vantor {

@@ -13,7 +13,7 @@ thread_local ReadLosses* current = nullptr;
 
 }  // namespace
 
-ReadLosses::ReadLosses() : _outer(std::exchange(current, this)) {}
+ReadLosses::ReadLosses(Absent absent) : _outer(std::exchange(current, this)), _absent(absent) {}
 
 ReadLosses::~ReadLosses() { current = _outer; }
 
@@ -26,6 +26,10 @@ void ReadLosses::Note(std::string_view what) {
 
 void ReadLosses::NoteWrongKind(std::string_view key) {
   if (current) Note(Format("\"{0}\" holds a value of the wrong kind", key));
+}
+
+void ReadLosses::NoteAbsent(std::string_view key) {
+  if (current && current->_absent == Absent::Lost) Note(Format("\"{0}\" is absent", key));
 }
 
 ReadLosses::InRecord::InRecord(std::string_view id)

@@ -29,7 +29,11 @@ std::optional<T> ReadByValue(const Value& stored) {
 // without its definition. Reading itself goes on as before. They nest; the innermost one notes.
 class ReadLosses {
  public:
-  ReadLosses();
+  // A key that is absent is a loss too where what is read was just written, and so should be
+  // whole.
+  enum class Absent { Allowed, Lost };
+
+  explicit ReadLosses(Absent absent = Absent::Allowed);
   ReadLosses(const ReadLosses&) = delete;
   ReadLosses& operator=(const ReadLosses&) = delete;
   ~ReadLosses();
@@ -41,6 +45,7 @@ class ReadLosses {
   // Does nothing while no ReadLosses lives.
   static void Note(std::string_view what);
   static void NoteWrongKind(std::string_view key);
+  static void NoteAbsent(std::string_view key);
 
   // Names the record that the notes made while it lives are about.
   class InRecord {
@@ -56,6 +61,7 @@ class ReadLosses {
 
  private:
   ReadLosses* _outer;
+  Absent _absent;
   std::string _record;
   std::string _first;
 };
@@ -71,7 +77,10 @@ namespace ExtensionsBase {
 template <class T>
 T Extract(const Dictionary& dictionary, std::string_view key) {
   const Value* stored = dictionary.Find(key);
-  if (!stored) return T{};
+  if (!stored) {
+    ReadLosses::NoteAbsent(key);
+    return T{};
+  }
   if constexpr (std::is_enum_v<T>) {
     return static_cast<T>(detail::ParseStoredEnum(*stored, EnumTableOf(T{})));
   } else {

@@ -32,6 +32,7 @@ class AuthoredEvent {
   }
 
   void ReadContent(const Source& source) { ReadField(source, _calls); }
+  Value StoreContent() const { return StoreField(_calls); }
   // For copying, which points the calls at the copied nodes.
   void Describe(Fields& fields) { fields("calls", _calls); }
 

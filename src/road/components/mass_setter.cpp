@@ -8,7 +8,7 @@ namespace vantor {
 
 VANTOR_CONTENT_TYPE(MassSetter);
 
-void MassSetter::Describe(Fields& fields) { fields("mass", _mass); }
+void MassSetter::Describe(Fields& fields) { fields("mass", _mass, AtLeast(0)); }
 
 void MassSetter::HandleEnable() {
   if (const auto body = GetNode().Root()->GetComponentInChildren<RigidBody>()) body->SetMass(_mass);

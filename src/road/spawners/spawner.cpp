@@ -19,7 +19,7 @@ void Spawner::SetData(const SpawnVantor& spawner) {
 }
 
 void Spawner::Describe(Fields& fields) {
-  fields("speed", *_speed);
+  fields("speed", *_speed, AtLeast(0));
   fields("way", _way);
   fields("canRotation", _canRotation);
 }

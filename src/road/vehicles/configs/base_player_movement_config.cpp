@@ -6,11 +6,11 @@ namespace vantor {
 
 void BasePlayerMovementConfig::Describe(Fields& fields) {
   fields("MaxVerticalAngle", _maxVerticalAngle);
-  fields("SpeedometerGroundSpeedMultiplier", _speedometerGroundSpeedMultiplier);
-  fields("SpeedometerFlightSpeedMultiplier", _speedometerFlightSpeedMultiplier);
-  fields("MinFlightDurationToSimulateLanding", _minFlightDurationToSimulateLanding);
+  fields("SpeedometerGroundSpeedMultiplier", _speedometerGroundSpeedMultiplier, AtLeast(0));
+  fields("SpeedometerFlightSpeedMultiplier", _speedometerFlightSpeedMultiplier, AtLeast(0));
+  fields("MinFlightDurationToSimulateLanding", _minFlightDurationToSimulateLanding, AtLeast(0));
   fields("GroundRaycastPositionOffset", _groundRaycastPositionOffset);
-  fields("GroundRaycastDistance", _groundRaycastDistance);
+  fields("GroundRaycastDistance", _groundRaycastDistance, AtLeast(0));
 }
 
 }  // namespace vantor
