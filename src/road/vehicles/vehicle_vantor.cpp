@@ -26,9 +26,9 @@ void VehicleVantor::Describe(Fields& fields) {
   fields("skidMarksDestroyDelay", _skidMarksDestroyDelay);
   fields("defaultRigidbodyDrag", _defaultRigidbodyDrag);
   fields("defaultRigidbodyAngularDrag", _defaultRigidbodyAngularDrag);
-  fields("followDistance", _followDistance);
-  fields("followWidth", _followWidth);
-  fields("followBraking", _followBraking);
+  fields("followDistance", _followDistance, AtLeast(0));
+  fields("followWidth", _followWidth, AtLeast(0));
+  fields("followBraking", _followBraking, Between(1, 100));
   fields("isMe", _isMe);
   fields("effectMoney", _effectMoney);
   fields("modelParent", _modelParent);

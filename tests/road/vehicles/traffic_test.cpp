@@ -92,9 +92,20 @@ TEST_F(Traffic, ACarKeepsBehindTheOneAheadInItsLaneRoundABendAndFromAnotherWay) 
   }
 }
 
-// Brakes of none, or nonsense, in content still stop a car behind one that stands.
-TEST_F(Traffic, ACarStopsBehindOneThatStandsWhateverBrakesContentGivesIt) {
-  const float kBrakings[] = {8, 0, -8, std::numeric_limits<float>::quiet_NaN(), 1e9f};
+// Brakes out of their range fail loading with the field named; those within it stop a car behind
+// one that stands.
+TEST_F(Traffic, ACarStopsBehindOneThatStandsWithAnyBrakesThatContentMayGiveIt) {
+  const Vehicle idle = SendCar(Line({-40, 0, -40}, {60, 0, -40}), 0);
+  for (const float braking : {0.0f, -8.0f, std::numeric_limits<float>::quiet_NaN(), 1e9f}) {
+    EXPECT_THAT(
+        [&] {
+          Fields::Read(Source(Dictionary{{"followBraking", braking}}, "car"), *idle->View());
+        },
+        testing::ThrowsMessage<Exception>(testing::HasSubstr("followBraking")))
+        << braking;
+  }
+
+  const float kBrakings[] = {1, 8, 100};
   std::vector<Vehicle> followers;
   for (const float braking : kBrakings) {
     const float z = 12.0f * followers.size();
