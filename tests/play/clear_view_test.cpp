@@ -1,10 +1,15 @@
 #include "support/app/clear_view.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <array>
+#include <stdexcept>
 
 #include "data/cars/data_unit_vantor.h"
+#include "data/levels/data_level.h"
+#include "data/levels/data_levels.h"
+#include "data/levels/reference_level.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "road/camera/gameplay_camera.h"
@@ -22,14 +27,14 @@ namespace {
 // Of each level, with the starter and with the fastest car, how long the danger that the car drives
 // up to is in view today, past the interface and the banner, before the last moment to brake: the
 // very car that would meet the player's at a crossing or a merge, or the lowered arm of a railway's
-// barrier. A person wants 1.5 s; the picture shows too little of a side street, and the arm comes
-// down too late. These hold the levels where they are, so that no change shows a danger later.
+// barrier. A person wants 1 s or more; the arm still comes down too late. These hold the levels
+// where they are, so that no change shows a danger later.
 constexpr std::array<std::array<float, 2>, 30> kShownToday = {
-    {{6, 6},      {1, 1.95},   {0.5, 1.3},   {0.4, 0.7},   {0.75, 1.45}, {6, 6},
-     {0.4, 0.85}, {1.05, 1.8}, {0.6, 1.15},  {0.25, 0.55}, {1.35, 2.05}, {0.6, 1.35},
-     {0.4, 0.7},  {0.3, 0.85}, {0.5, 0.75},  {0.6, 1.1},   {0.2, 0.55},  {0.3, 0.95},
-     {0, 0.3},    {0, 0},      {0.35, 0.8},  {0.3, 0.55},  {0, 0.65},    {0.3, 0.6},
-     {0.2, 2.2},  {0, 0.35},   {0.15, 0.75}, {0.15, 0.5},  {0, 0.15},    {0, 0.35}}};
+    {{6, 6},      {2.65, 2.65}, {1.85, 2.5},  {0.4, 0.7},   {2.1, 6},    {6, 6},
+     {1.55, 2},   {2.65, 3.2},  {1.75, 2.95}, {0.25, 0.55}, {3.6, 2.75}, {1.95, 2.8},
+     {0.4, 0.7},  {1.5, 2},     {0.5, 0.75},  {1.95, 1.65}, {0.2, 0.55}, {1.4, 2.5},
+     {0, 0.3},    {0, 0},       {1.5, 2.05},  {0.3, 0.55},  {1, 2},      {0.3, 0.6},
+     {3.9, 2.95}, {0, 0.35},    {0.45, 0.75}, {0.15, 0.5},  {0, 0.15},   {0, 0.35}}};
 
 TEST(ClearView, NoLevelShowsTheDangerAheadLaterThanToday) {
   GameHarness game;
@@ -99,6 +104,18 @@ TEST(ClearView, TheVehicleThatWouldMeetTheCarIsTheOneThatTouchesItWhenBothDriveO
           << earliest << " to " << latest << " s";
     }
   }
+}
+
+// A level that cannot be loaded hands the game on to the next; the survey must say so rather than
+// report the next level's figures under its number.
+TEST(ClearView, ALevelThatCannotBeLoadedFailsTheSurvey) {
+  GameHarness game;
+  const Braking starter = MeasureBraking(game);
+  game.Data().Levels()->Records()[1]->Reference()->SetTemplatePath("Prefabs/Stages/missing");
+  EXPECT_THROW(SurveyEveryLevel(game, starter), std::runtime_error);
+  EXPECT_THAT(game.Engine().Logged().Errors(),
+              testing::ElementsAre(testing::HasSubstr("names no template")));
+  game.Engine().Logged().Clear();
 }
 
 }  // namespace

@@ -120,10 +120,11 @@ class EveryLevel : public AllLevels, public testing::WithParamInterface<int> {
     _engine.RunFrames();
     Engine::Current().SetDrawing(false);
 
-    // The rest of 100 calls and 15,000 triangles is left to the race's interface.
+    // The rest of 100 calls and 17,000 triangles is left to the race's interface. The view that
+    // shows a side street far enough for a person to judge it costs about 1,500 more than before.
     const DrawCounts& counts = RenderSystem::Current().Counts();
     EXPECT_LT(counts.drawCalls, 95) << "at z " << _road.Position().z;
-    EXPECT_LT(counts.triangles, 14500) << "at z " << _road.Position().z;
+    EXPECT_LT(counts.triangles, 16500) << "at z " << _road.Position().z;
     _busiest.drawCalls = std::max(_busiest.drawCalls, counts.drawCalls);
     _busiest.triangles = std::max(_busiest.triangles, counts.triangles);
   }

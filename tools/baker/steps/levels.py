@@ -4,13 +4,20 @@ from pathlib import Path
 
 from baker.job import Job, Outputs, matching
 from baker.kit.palette import PALETTE_FILE
+from baker.levels.chunks import ENVIRONMENT_FILE
 from baker.levels.features import FEATURES_FILE
+from baker.levels.route import CAMERA_FILE, SCENE_FILE
 from baker.levels.stage import SCENERY_FILE, build_site, write_stage
 from baker.source import Source
 
 
+# Read here for the camera's view and its fog, and by the game as they are.
+GAME_READS = (CAMERA_FILE, SCENE_FILE, ENVIRONMENT_FILE)
+
+
 def jobs(files: list[str]) -> list[Job]:
-    shared = (PALETTE_FILE, SCENERY_FILE, FEATURES_FILE, *matching(files, "Themes", ".json"))
+    shared = (PALETTE_FILE, SCENERY_FILE, FEATURES_FILE, *GAME_READS,
+              *matching(files, "Themes", ".json"))
     return [Job(bake_level, file, shared) for file in matching(files, "Levels", ".json")]
 
 
