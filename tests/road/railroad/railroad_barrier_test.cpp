@@ -30,7 +30,7 @@ class Barrier : public StageFixture {
 };
 
 TEST_F(Barrier, ClosesForEachTrainAndOpensAfterIt) {
-  LoadCrossing("3");
+  LoadCrossing("4");
   for (int train = 0; train < 2; ++train) {
     ASSERT_TRUE(_engine.RunUntil([&] { return IsLit(); }));
     EXPECT_NEAR(ArmAngle(), 0, 0.01f);
@@ -83,6 +83,30 @@ TEST_F(Barrier, TheWatchCountsTheTrainsThatFindTheArmNotDown) {
     EXPECT_EQ(watch.PastOpenArm(), open ? watch.Trains() : 0) << trigger;
     _road.reset();
   }
+}
+
+// Of every level that has a railway, while its trains come and go for a while: each train finds the
+// arm of its barrier down over the road, the next trains of all the railway's tracks too.
+TEST(ShippedRailways, EveryTrainComesOverTheRoadWithTheArmDown) {
+  constexpr int kLevels = 30;
+  constexpr float kSeconds = 40;
+  EngineHarness engine;
+  RoadHarness road(engine);
+  const BarrierWatch watch(road.Services().update, road.Levels());
+  int railways = 0;
+  for (int number = 1; number <= kLevels; ++number) {
+    road.LoadLevel(number);
+    if (road.Level().Barriers().empty()) continue;
+    ++railways;
+    const int trains = watch.Trains();
+    const int open = watch.PastOpenArm();
+    engine.RunSeconds(kSeconds);
+    EXPECT_GT(watch.Trains(), trains + 3) << "level " << number;
+    EXPECT_EQ(watch.PastOpenArm(), open)
+        << "level " << number << ": of " << watch.Trains() - trains << " trains";
+  }
+  EXPECT_EQ(railways, 14);
+  EXPECT_THAT(engine.Logged().Errors(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -5,13 +5,17 @@ from pathlib import Path
 from baker.job import Job, Outputs, matching
 from baker.kit.palette import PALETTE_FILE
 from baker.levels.features import FEATURES_FILE
-from baker.levels.stage import SCENERY_FILE, build_site, write_stage
+from baker.levels.stage import BARRIERS_FILE, SCENERY_FILE, build_site, write_stage
 from baker.source import Source
+from baker.steps.plain import copy
 
 
 def jobs(files: list[str]) -> list[Job]:
-    shared = (PALETTE_FILE, SCENERY_FILE, FEATURES_FILE, *matching(files, "Themes", ".json"))
-    return [Job(bake_level, file, shared) for file in matching(files, "Levels", ".json")]
+    themes = matching(files, "Themes", ".json")
+    shared = (PALETTE_FILE, SCENERY_FILE, FEATURES_FILE, BARRIERS_FILE, *themes)
+    # The barriers' timing, which the levels are laid out for, is read by the game as it is.
+    levels = [Job(bake_level, file, shared) for file in matching(files, "Levels", ".json")]
+    return [*levels, Job(copy, BARRIERS_FILE)]
 
 
 def bake_level(root: Path, file: str) -> Outputs:
