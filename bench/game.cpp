@@ -3,11 +3,17 @@
 #include "data/levels/data_levels.h"
 #include "engine/core/text.h"
 #include "engine/platform/game_window.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
 #include "road/level/levels_service.h"
+#include "road/player/player_service.h"
+#include "road/vehicles/vehicle_vantor.h"
+#include "road/vehicles/vehicle_vantor_presenter.h"
 #include "samples.h"
 #include "support/app/game_harness.h"
 #include "support/road/vehicle_rig.h"
+#include "support/screenshot.h"
 
 namespace vantor {
 namespace {
@@ -56,6 +62,48 @@ void Survey() {
   Report("draw_calls", most.drawCalls);
   Report("triangles", most.triangles);
   ReportPeakMemory();
+}
+
+// The width in pixels of the car that a player starts with, as the picture shows it standing at the
+// start of the first level: the columns near it that change when its body is hidden. Its shadow
+// stays, so that only the car itself counts.
+void MeasureCarWidth() {
+  constexpr std::string_view kShadow = "shadow_quad_5m";
+  constexpr int kAround = 80;
+  constexpr int kChange = 24;
+  GameHarness game(GameHarness::Start::Menu, kWithPictureAndSound);
+  game.App().Levels().ForceToChangeLevel(0);
+  game.Engine().RunSeconds(2);
+  game.Windows().OnToBattle();
+  game.Engine().RunSeconds(1);
+
+  const Node& car = game.App().Player().Player()->View()->GetNode();
+  std::vector<Ref<MeshRenderer>> body;
+  for (const auto& renderer : car.GetComponentsInChildren<MeshRenderer>()) {
+    if (renderer->GetNode().Name() != kShadow) body.push_back(renderer);
+  }
+  const Bitmap shown = TakeScreenshot();
+  for (const auto& renderer : body) renderer->SetEnabled(false);
+  const Bitmap hidden = TakeScreenshot();
+
+  // The picture's rows run from its top.
+  const Vec3 seen = Camera::Main()->WorldToViewport(car.Position());
+  const glm::ivec2 middle(Truncate(seen.x * static_cast<float>(shown.size.x)),
+                          Truncate((1 - seen.y) * static_cast<float>(shown.size.y)));
+  int left = shown.size.x;
+  int right = -1;
+  for (int y = std::max(0, middle.y - kAround); y < std::min(shown.size.y, middle.y + kAround);
+       ++y) {
+    for (int x = std::max(0, middle.x - kAround); x < std::min(shown.size.x, middle.x + kAround);
+         ++x) {
+      const Pixel a = shown.At(x, y);
+      const Pixel b = hidden.At(x, y);
+      if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= kChange) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  }
+  Report("car_width_px", std::max(0, right - left + 1));
 }
 
 void MeasureFrames(int level) {
@@ -118,6 +166,8 @@ int main(int argumentCount, char** arguments) {
 
   if (what == "survey") {
     Survey();
+  } else if (what == "car") {
+    MeasureCarWidth();
   } else if (what == "frames") {
     MeasureFrames(number);
   } else if (what == "steps") {
@@ -125,7 +175,8 @@ int main(int argumentCount, char** arguments) {
   } else if (what == "traffic") {
     Traffic().Measure(number);
   } else {
-    std::fputs("usage: bench_game survey | frames LEVEL | steps LEVEL | traffic CARS\n", stderr);
+    std::fputs("usage: bench_game survey | car | frames LEVEL | steps LEVEL | traffic CARS\n",
+               stderr);
     return 2;
   }
   return testing::UnitTest::GetInstance()->Failed() ? 1 : 0;

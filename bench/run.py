@@ -82,6 +82,7 @@ def start_times():
 
 def main():
     survey = figures("bench_game", "survey")
+    car = figures("bench_game", "car")
     level = int(survey["busiest"])
     floor_frame, frame = medians(side_by_side(("bench_floors", "frame"),
                                               ("bench_game", "frames", level)))
@@ -104,6 +105,7 @@ def main():
         "memory_mb": survey["peak_mb"] - floor_frame["peak_mb"],
         "draw_calls": survey["draw_calls"],
         "triangles": survey["triangles"],
+        "car_width_px": car["car_width_px"],
         "busiest_level": level + 1,
         "frame_floor_ms": floor_frame["median_ms"],
         "frame_median_ms": frame["median_ms"],

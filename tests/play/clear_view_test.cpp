@@ -101,5 +101,14 @@ TEST(ClearView, TheVehicleThatWouldMeetTheCarIsTheOneThatTouchesItWhenBothDriveO
   }
 }
 
+// A level that cannot be loaded hands the game on to the next; the survey must say so rather than
+// report the next level's figures under its number.
+TEST(ClearView, ALevelThatCannotBeLoadedFailsTheSurvey) {
+  GameHarness game;
+  const Braking starter = MeasureBraking(game);
+  game.Data().Levels()->Records()[1]->Reference()->SetTemplatePath("Prefabs/Stages/missing");
+  EXPECT_THROW(SurveyEveryLevel(game, starter), std::runtime_error);
+}
+
 }  // namespace
 }  // namespace vantor

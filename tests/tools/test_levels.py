@@ -1,10 +1,12 @@
 import json
 import math
+import tempfile
 import unittest
 from itertools import pairwise
 from pathlib import Path
 
 from baker.levels import ways
+from baker.levels.route import CAMERA_FILE, SCENE_FILE, Route, Sight, View
 from baker.levels.stage import build_site, write_stage
 from baker.source import BakeError, Source
 
@@ -74,6 +76,131 @@ class WaysTest(unittest.TestCase):
         self.assertEqual((zone[0], zone[-1]), (10, 45))
         link = child(stage, "Roadblock 1")["components"]["ObstacleWithChasing"]["chaser"]
         self.assertEqual(stage["components"]["LevelVantor"]["chasers"], [link])
+
+
+# Places, pitch and field of view: today's, straight down, and one so shallow that the far plane
+# ends the ground before the top of the picture.
+FRAMINGS = {
+    "today": None,
+    "wide": ([0, 60, -24], 60, 80),
+    "down": ([0, 60, 0], 90, 40),
+    "shallow": ([0, 8, -20], 5, 60),
+}
+
+
+def framed(folder: Path, framing: tuple | None) -> Path:
+    """Content that is the game's, but for the camera's framing."""
+    for entry in CONTENT.iterdir():
+        if entry.name not in ("Configs", "Scene"):
+            (folder / entry.name).symlink_to(entry)
+    for name in ("Configs", "Scene"):
+        (folder / name).mkdir()
+        for entry in (CONTENT / name).iterdir():
+            (folder / name / entry.name).symlink_to(entry)
+    if framing is None:
+        return folder
+    place, pitch, field = framing
+    config = json.loads((CONTENT / CAMERA_FILE).read_text())
+    config.update(DefaultPosition=place, ZoomInPosition=place, ZoomOutPosition=place)
+    scene = json.loads((CONTENT / SCENE_FILE).read_text())
+    rig = next(node for node in scene["children"] if node["name"] == "CameraRig")
+    rig["children"][0]["rotation"] = [pitch, 0, 0]
+    rig["children"][0]["components"]["Camera"]["fieldOfView"] = field
+    for file, value in ((CAMERA_FILE, config), (SCENE_FILE, scene)):
+        (folder / file).unlink()
+        (folder / file).write_text(json.dumps(value))
+    return folder
+
+
+class Picture:
+    """The game's camera, worked out apart from the baker: its place, pitch and lens as the
+    content sets them, and a 9:16 picture."""
+
+    def __init__(self, root: Path) -> None:
+        config = json.loads((root / CAMERA_FILE).read_text())
+        scene = json.loads((root / SCENE_FILE).read_text())
+        camera = next(node for node in scene["children"] if node["name"] == "CameraRig")
+        camera = camera["children"][0]
+        lens = camera["components"]["Camera"]
+        self.places = [config[key] for key in ("DefaultPosition", "ZoomInPosition")]
+        self.offset = config["Offset"]
+        self.pitch = math.radians(camera["rotation"][0])
+        self.slope = math.tan(math.radians(lens["fieldOfView"] / 2))
+        self.near, self.far = lens["near"], lens["far"]
+
+    def shows(self, rig: tuple[float, float], point: tuple[float, float]) -> bool:
+        """Whether a point on the ground is in the picture of a camera whose rig is at `rig`."""
+        sin, cos = math.sin(self.pitch), math.cos(self.pitch)
+        for x, y, z in self.places:
+            right, down, ahead = point[0] - rig[0] - x, y, point[1] - rig[1] - z
+            depth = down * sin + ahead * cos
+            up = -down * cos + ahead * sin
+            if (self.near <= depth <= self.far and abs(up) <= depth * self.slope
+                    and abs(right) <= depth * self.slope * 9 / 16):
+                return True
+        return False
+
+
+class SightTest(unittest.TestCase):
+    def test_the_sight_holds_all_that_the_camera_shows_and_little_more(self) -> None:
+        for name, framing in FRAMINGS.items():
+            with self.subTest(name), tempfile.TemporaryDirectory() as folder:
+                root = framed(Path(folder), framing)
+                sight, picture = Sight.read(root), Picture(root)
+                shown = [
+                    (x, z)
+                    for x in range(-150, 151, 3)
+                    for z in range(-100, 251, 3)
+                    if picture.shows((0, 0), (x, z))
+                ]
+                self.assertTrue(shown)
+                for x, z in shown:
+                    self.assertTrue(-sight.behind <= z <= sight.ahead, (x, z))
+                    self.assertLessEqual(abs(x), sight.half_width(z), (x, z))
+                farthest = max(z for _, z in shown)
+                widest = max(abs(x) for x, _ in shown)
+                self.assertLess(sight.ahead - farthest, 4)
+                self.assertLess(sight.half_width(sight.ahead) - widest, 4)
+
+    def test_cross_traffic_starts_and_ends_out_of_the_picture_for_any_framing(self) -> None:
+        road = ({"straight": 60}, {"junction": [{"from": "left"}, {"from": "right"}]},
+                {"railroad": {"from": "left"}}, {"bend": 30}, {"straight": 40}, FINISH)
+        for name in ("today", "wide"):
+            with self.subTest(name), tempfile.TemporaryDirectory() as folder:
+                root = framed(Path(folder), FRAMINGS[name])
+                level = Source({"theme": "desert", "road": list(road)}, "Levels/01.json")
+                site, picture = build_site(root, level), Picture(root)
+                rigs = [site.route.at(d).point(0, picture.offset)
+                        for d in range(0, round(site.route.length) + 1)]
+                self.assertEqual(len(site.flows), 3)
+                for flow in site.flows:
+                    for end in (flow.path[0], flow.path[-1]):
+                        for rig in rigs:
+                            shown = picture.shows(rig, end.point())
+                            self.assertFalse(shown, (flow.source.place, rig))
+
+    def test_scenery_keeps_the_faces_that_turn_to_the_camera_and_its_details_near(self) -> None:
+        route = Route()
+        route.extend(100)
+        view = View(route, Sight.read(CONTENT))
+        # A wall 30 m right of the road, facing away from it and towards it, and a roof.
+        away = ((30, 0, 50), (30, 4, 50), (30, 4, 54), (30, 0, 54))
+        towards = tuple(reversed(away))
+        roof = tuple(reversed(((30, 4, 50), (34, 4, 50), (34, 4, 54), (30, 4, 54))))
+        faced = [view.faces_a_camera(face) for face in (towards, away, roof)]
+        self.assertEqual(faced, [True, False, True])
+
+        stage = bake({"straight": 200}, FINISH)
+        chunks = child(stage, "Static")["children"]
+        renderers = [node["components"]["MeshRenderer"] for node in chunks]
+        lighter = [r for r in renderers if "farFrom" in r]
+        self.assertTrue(lighter)
+        for renderer in renderers:
+            shadow = renderer["material"] == "Materials/CastShadow"
+            self.assertEqual("farFrom" in renderer, shadow or "farMesh" in renderer, renderer)
+            self.assertEqual(shadow and "farMesh" in renderer, False, renderer)
+            if "farFrom" in renderer:
+                self.assertAlmostEqual(renderer["farFrom"], 95)
 
 
 class MistakesTest(unittest.TestCase):

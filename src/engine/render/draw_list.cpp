@@ -16,6 +16,12 @@ auto StateOf(const DrawList::Call& call) {
 
 }  // namespace
 
+float DrawList::NearestDepth(const Bounds& bounds) const {
+  const Vec3 forward = _view.Forward();
+  return glm::dot(bounds.center - _view.position, forward) -
+         glm::dot(bounds.extents, glm::abs(forward));
+}
+
 void DrawList::Begin(const SceneView& view) {
   _view = view;
   _frustum = Frustum(view.viewProjection);

@@ -54,6 +54,8 @@ class DrawList {
   void Begin(const SceneView& view);
   const SceneView& View() const { return _view; }
   bool Sees(const Bounds& bounds) const { return _frustum.Touches(bounds); }
+  // How far in front of the camera the nearest corner of the box lies.
+  float NearestDepth(const Bounds& bounds) const;
 
   // `center` is the place in the world that it is sorted by.
   void AddMesh(const Material& material, Mesh& mesh, const Mat4& matrix, Vec3 center,

@@ -33,18 +33,23 @@ const Bounds& MeshRenderer::WorldBounds() {
 
 void MeshRenderer::Submit(DrawList& list) {
   if (!_mesh || !list.Sees(WorldBounds())) return;
-  list.AddMesh(*SharedMaterial(), *_mesh, GetNode().WorldMatrix(), _worldBounds.center);
+  const bool isFar = _farFrom > 0 && list.NearestDepth(_worldBounds) >= _farFrom;
+  Mesh* mesh = isFar ? _farMesh.get() : _mesh.get();
+  if (mesh) list.AddMesh(*SharedMaterial(), *mesh, GetNode().WorldMatrix(), _worldBounds.center);
 }
 
 void MeshRenderer::Describe(Fields& fields) {
   Renderer::Describe(fields);
   fields("mesh", _mesh);
+  fields("farMesh", _farMesh);
+  fields("farFrom", _farFrom);
 }
 
 void PrepareStaticBatches(Node& root) {
   if (!GameWindow::Exists()) return;
   for (const auto& renderer : root.GetComponentsInChildren<MeshRenderer>()) {
     if (renderer->SharedMesh()) renderer->SharedMesh()->Uploaded();
+    if (renderer->FarMesh()) renderer->FarMesh()->Uploaded();
   }
 }
 

@@ -152,6 +152,27 @@ TEST_F(Drawing, CopiesShareADrawCallAndTheUnseenCostNothing) {
   EXPECT_EQ(RenderSystem::Current().Counts().triangles, 8);
 }
 
+// The camera stands 10 units in front of the square.
+TEST_F(Drawing, FarOffARendererDrawsItsLighterMeshOrNothing) {
+  harness.WriteContent("Materials/Red", R"({"shader": "Unlit", "color": "#FF0000"})");
+  const Ref<MeshRenderer> renderer = AddSquare(R"("Materials/Red")");
+  renderer->SetSharedMesh(FineSquare(4));
+  renderer->SetFarMesh(Square());
+  const auto trianglesFrom = [&](float farFrom) {
+    renderer->SetFarFrom(farFrom);
+    EXPECT_THAT(Middle(), Shows(kRed)) << farFrom;
+    return RenderSystem::Current().Counts().triangles;
+  };
+
+  EXPECT_EQ(trianglesFrom(0), 32);
+  EXPECT_EQ(trianglesFrom(10.5f), 32);
+  EXPECT_EQ(trianglesFrom(9.5f), 2);
+  renderer->SetFarMesh(nullptr);
+  renderer->SetFarFrom(9.5f);
+  EXPECT_THAT(Middle(), Shows(kNight));
+  EXPECT_EQ(RenderSystem::Current().Counts().triangles, 0);
+}
+
 TEST_F(Drawing, SwappingTheUvsOfAnOwnMeshRecoloursThatRendererAlone) {
   square->SetUvs(0, {4, {0.5f, 0.25f}});
   square->SetUvs(1, {4, {0.5f, 0.75f}});

@@ -1,5 +1,9 @@
 #include "support/app/clear_view.h"
 
+#include <fmt/format.h>
+
+#include <stdexcept>
+
 #include "data/cars/data_units_vantor.h"
 #include "data/levels/data_levels.h"
 #include "data/stats/settings.h"
@@ -23,9 +27,15 @@ constexpr Vec2 kFinger = {270, 480};
 
 VehicleVantorPresenter& Player(GameHarness& game) { return *game.App().Player().Player(); }
 
+// A level that cannot be loaded hands on to the next, whose figures must not count as its own.
 void EnterLevel(GameHarness& game, int level) {
   game.App().Levels().ForceToChangeLevel(level);
   game.Engine().RunSeconds(2);
+  const int64_t current = game.Data().Levels()->Current();
+  if (current != level || !game.App().Levels().Level()) {
+    throw std::runtime_error(
+        fmt::format("level {} could not be loaded; level {} came instead", level + 1, current + 1));
+  }
   game.Windows().OnToBattle();
   game.Engine().RunSeconds(1);
 }

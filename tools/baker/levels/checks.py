@@ -10,8 +10,8 @@ from baker.levels.streets import MAIN_HALF_WIDTH
 from baker.source import Source
 
 # The scenery's share of a frame; the rest is for vehicles, effects and the interface.
-_MOST_TRIANGLES = 11000
-_MOST_MESHES = 45
+_MOST_TRIANGLES = 13000
+_MOST_MESHES = 50
 
 # How road vehicles drive: the fixed step, their turn rate, and when a waypoint counts as reached.
 _STEP = 0.02
@@ -43,7 +43,7 @@ def check_layout(site: Site, level: Source) -> None:
 
 
 def check_budget(site: Site, level: Source) -> None:
-    triangles, meshes = site.chunks.busiest_view(site.view.stations)
+    triangles, meshes = site.chunks.busiest_view(site.view)
     if triangles > _MOST_TRIANGLES or meshes > _MOST_MESHES:
         level.fail(
             f"shows {triangles} triangles in {meshes} meshes at once, and may show "
@@ -56,7 +56,8 @@ def _check_crossways(site: Site) -> None:
         if first.source is not second.source and overlap(first.area, second.area):
             second.source.fail(f"runs into {first.source.place}; put more road between them")
 
-    for distance in steps(-20, site.route.length + 90, 4):
+    sight = site.view.sight
+    for distance in steps(-sight.behind_car, site.route.length + sight.ahead_of_car, 4):
         road = site.route.at(distance).around(2 * MAIN_HALF_WIDTH, 0.1)
         for crossway in site.crossways:
             start, end = crossway.span

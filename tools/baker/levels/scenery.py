@@ -19,6 +19,9 @@ _SLIM = 1.5
 _SHADOW_CORNERS = 7
 _LAMPLIGHT_SIZE = 9
 _RETRY_STEP = 1.5
+# Lower and narrower than these, a thing is a detail, which the scenery leaves out far away.
+_DETAIL_HEIGHT = 2.5
+_DETAIL_SIZE = 3
 
 
 @dataclass(frozen=True)
@@ -87,7 +90,8 @@ def _try_to_place(
 
     mesh = placed(prop.mesh, frame.pose(Height.GROUND, scale))
     site.taken.add(plot)
-    site.chunks.add(mesh, site.theme.draw_palette(site.chance))
+    is_detail = height < _DETAIL_HEIGHT and max(x1 - x0, z1 - z0) < _DETAIL_SIZE
+    site.chunks.add(mesh, site.theme.draw_palette(site.chance), is_detail)
     if height > _LOW:
         _cast_shadow(site, mesh)
     if "lamp" in site.theme.glowing and any(face.colour == "lamp" for face in mesh):

@@ -7,8 +7,8 @@ from baker.job import Outputs
 from baker.kit.library import Library
 from baker.levels import checks, features, scenery, streets, terrain, ways
 from baker.levels.blocks import Block, Finish, read_block
-from baker.levels.chunks import Chunks
-from baker.levels.route import Route, View
+from baker.levels.chunks import Chunks, far_from
+from baker.levels.route import Route, Sight, View
 from baker.levels.site import PLAYER_LINE, ROSTERS, Height, Site
 from baker.levels.theme import Theme
 from baker.source import Source, to_json
@@ -29,7 +29,8 @@ def build_site(root: Path, level: Source) -> Site:
     blocks = [read_block(source) for source in level["road"].one_or_more()]
     route = _lay_route(blocks)
     chance = random.Random(f"{level.file} {level.get('seed', 0).integer()}")
-    site = Site(route, View(route), theme, library, Chunks(theme.glowing), chance)
+    view = View(route, Sight.read(root))
+    site = Site(route, view, theme, library, Chunks(theme.glowing, far_from(root), view), chance)
     barriers = Source.load(root, BARRIERS_FILE)
     site.barrier_times = tuple(
         barriers.get(key, default).number(0)

@@ -4,7 +4,7 @@ import math
 from itertools import pairwise
 
 from baker.levels.plane import Frame, band, steps
-from baker.levels.route import VIEW_AHEAD, VIEW_BEHIND, Stretch
+from baker.levels.route import Stretch
 from baker.levels.site import LANE_WIDTH, Crossway, Height, Site, Street
 from baker.source import Source
 
@@ -29,12 +29,12 @@ MAIN_HALF_WIDTH = half_width(2)
 
 
 def add_main_street(site: Site) -> None:
-    route = site.route
-    joints = steps(-VIEW_BEHIND - OVERRUN, 0, _PIECE_LENGTH)
+    route, sight = site.route, site.view.sight
+    joints = steps(-sight.behind_car - OVERRUN, 0, _PIECE_LENGTH)
     for stretch in route.stretches:
         longest = _BEND_PIECE_LENGTH if stretch.turn else _PIECE_LENGTH
         joints += steps(stretch.start, stretch.end, longest)
-    joints += steps(route.length, route.length + VIEW_AHEAD + OVERRUN, _PIECE_LENGTH)
+    joints += steps(route.length, route.length + sight.ahead_of_car + OVERRUN, _PIECE_LENGTH)
     joints += [edge for gap in site.gaps for edge in gap]
     site.streets.insert(0, Street(route.at, sorted({round(j, 3) for j in joints}), is_main=True))
 

@@ -4,18 +4,21 @@ from pathlib import Path
 
 from baker.job import Job, Outputs, matching
 from baker.kit.palette import PALETTE_FILE
+from baker.levels.chunks import ENVIRONMENT_FILE
 from baker.levels.features import FEATURES_FILE
+from baker.levels.route import CAMERA_FILE, SCENE_FILE
 from baker.levels.stage import BARRIERS_FILE, SCENERY_FILE, build_site, write_stage
 from baker.source import Source
-from baker.steps.plain import copy
+
+
+# Read here, for the camera's view, its fog and the barriers' timing, and by the game as they are.
+GAME_READS = (CAMERA_FILE, SCENE_FILE, ENVIRONMENT_FILE, BARRIERS_FILE)
 
 
 def jobs(files: list[str]) -> list[Job]:
-    themes = matching(files, "Themes", ".json")
-    shared = (PALETTE_FILE, SCENERY_FILE, FEATURES_FILE, BARRIERS_FILE, *themes)
-    # The barriers' timing, which the levels are laid out for, is read by the game as it is.
-    levels = [Job(bake_level, file, shared) for file in matching(files, "Levels", ".json")]
-    return [*levels, Job(copy, BARRIERS_FILE)]
+    shared = (PALETTE_FILE, SCENERY_FILE, FEATURES_FILE, *GAME_READS,
+              *matching(files, "Themes", ".json"))
+    return [Job(bake_level, file, shared) for file in matching(files, "Levels", ".json")]
 
 
 def bake_level(root: Path, file: str) -> Outputs:
