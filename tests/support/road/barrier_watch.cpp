@@ -20,8 +20,6 @@ namespace {
 // Of the road from kerb to kerb, and along it, more than a slanted train covers.
 constexpr float kRoadHalfWidth = 4;
 constexpr float kRoadReach = 15;
-// A railway's tracks lie this far past its barrier at most.
-constexpr float kBarrierReach = 30;
 // Metres by which the tip of a lowered arm may stand higher than its heel.
 constexpr float kLevel = 0.1f;
 
@@ -53,7 +51,8 @@ void BarrierWatch::Survey(LevelVantor& level) {
 
 const BarrierWatch::Crossing* BarrierWatch::CrossingAt(float distance) const {
   for (const Crossing& crossing : _crossings) {
-    if (distance >= crossing.at && distance <= crossing.at + kBarrierReach) return &crossing;
+    if (distance >= crossing.at && distance <= crossing.at + RoadSurvey::kBarrierReach)
+      return &crossing;
   }
   return nullptr;
 }
