@@ -148,9 +148,10 @@ class Railroad(Crossing):
     # How long before a train of the railroad's fastest track reaches the road its nose lowers the
     # barrier: enough to see the arm come down, at any speed, and still stop short of the rails.
     _WARNING_SECONDS = 3.2
-    # Kept between the last train's tail leaving the road and the arm rising, and between the arm
-    # being up again and the next train lowering it.
+    # Kept between the last train's tail leaving the road and the arm rising.
     _SPARE_SECONDS = 0.4
+    # The least that the arm stays up between two lowerings, long enough to read as open.
+    _OPEN_SECONDS = 1.5
 
     def read(self, value: Source) -> None:
         self.read_slant()
@@ -218,7 +219,7 @@ class Railroad(Crossing):
             )
         travels = [math.dist(p[0].point(), p[-1].point()) / v for p, v in zip(paths, speeds)]
         least = [travel + ways.train_pause(track) for travel, track in zip(travels, self._tracks)]
-        period = max(*least, close + 2 * swing + self._SPARE_SECONDS)
+        period = max(*least, close + 2 * swing + self._OPEN_SECONDS)
         return [period - travel for travel in travels]
 
     def _sensor(self, places: list[Vec3]) -> dict:
