@@ -1,10 +1,15 @@
 #include "support/app/clear_view.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <array>
+#include <stdexcept>
 
 #include "data/cars/data_unit_vantor.h"
+#include "data/levels/data_level.h"
+#include "data/levels/data_levels.h"
+#include "data/levels/reference_level.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "road/camera/gameplay_camera.h"
@@ -117,6 +122,9 @@ TEST(ClearView, ALevelThatCannotBeLoadedFailsTheSurvey) {
   const Braking starter = MeasureBraking(game);
   game.Data().Levels()->Records()[1]->Reference()->SetTemplatePath("Prefabs/Stages/missing");
   EXPECT_THROW(SurveyEveryLevel(game, starter), std::runtime_error);
+  EXPECT_THAT(game.Engine().Logged().Errors(),
+              testing::ElementsAre(testing::HasSubstr("names no template")));
+  game.Engine().Logged().Clear();
 }
 
 }  // namespace

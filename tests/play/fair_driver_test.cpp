@@ -43,27 +43,31 @@ TEST_F(FairDriving, SeesNothingUnderTheRaceDisplayOrTheBanner) {
   EXPECT_FALSE(anyCover([](const Rect& cover) { return cover.Contains({270, 480}); }));
 }
 
-// Close behind, a pursuer rams the car as soon as it brakes: a person must see how near it is. Its
-// front, with the lights on its roof, shows between the car and the banner; the score plate hid it.
-TEST_F(FairDriving, SeesThePursuerOnTheCarsTail) {
+// Close behind, a pursuer rams the car as soon as it brakes: a person must see all of it, lights
+// and tail, while it can catch the car. Neither the banner nor a plate lies over it, on the bends
+// of level 5 either, where it swings out behind the car; once the banner hid its tail.
+TEST_F(FairDriving, SeesAllOfThePursuerOnTheCarsTail) {
   constexpr float kClose = 12;
-  constexpr int kLooks = 150;
+  constexpr int kLooks = 240;
+  // The police car, end to end.
+  constexpr float kHalfLength = 2.6f;
+  constexpr float kHalfWidth = 1.1f;
   _road.LoadLevel(5);
   _road.StartAfresh(1);
   const Node& pursuer = _road.Level().Chasers().front()->GetNode();
   int looks = 0;
-  int seen = 0;
+  int hidden = 0;
   const bool hasLooked = _driver.DriveUntil(_engine, [&] {
     const Node& car = _road.Player().GetNode();
     const Vec2 behind = Flat(car.Position()) - Flat(pursuer.Position());
     if (glm::length(behind) > kClose || glm::dot(behind, Flat(car.Forward())) < 0) return false;
     const Vec2 heading = glm::normalize(Flat(pursuer.Forward()));
-    const Footprint front{Flat(pursuer.Position()) + heading * 2.0f, heading, 0.6f, 1.1f};
-    seen += _driver.Sight().Sees(front, pursuer.Position().y);
+    const Footprint body{Flat(pursuer.Position()), heading, kHalfLength, kHalfWidth};
+    hidden += !_driver.Sight().Sees(body, pursuer.Position().y);
     return ++looks == kLooks;
   });
   ASSERT_TRUE(hasLooked) << looks;
-  EXPECT_GE(seen, kLooks * 85 / 100);
+  EXPECT_EQ(hidden, 0) << "of " << looks << " looks";
 }
 
 // A player who can still win cards sees the row of keys that a loot box costs, lit or not.
