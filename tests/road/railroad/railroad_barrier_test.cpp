@@ -74,9 +74,10 @@ TEST_F(Barrier, AHitBreaksEveryPartUntilTheReviveWithoutStoppingTheCar) {
 
 TEST_F(Barrier, TheWatchCountsTheTrainsThatFindTheArmNotDown) {
   // Of the trains over the road, all come with the arm down; and with a trigger beside the rails
-  // the arm never comes down.
+  // the arm, opened by the restart, never comes down.
   for (const auto& [trigger, open] : {std::pair{"[-15, 1, 6]", false}, {"[-15, 1, 30]", true}}) {
     LoadCrossing("4", trigger);
+    _road->Restart();
     const BarrierWatch watch(_road->Services().update, _road->Levels());
     _engine.RunSeconds(17);
     EXPECT_EQ(watch.Trains(), 2) << trigger;
