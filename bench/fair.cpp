@@ -1,12 +1,14 @@
 // Drives every level from the start with the starter car, as a person sees it, on one set of seeds.
 // For each level it reports how many of three attempts were won and which attempt won first, and
-// over all how many levels are won within three attempts and how many attempts the hardest took.
+// over all how many levels are won within three attempts and how many attempts the hardest took,
+// and how many trains came over a road meanwhile, and of those how many with the arm not down.
 
 #include <fmt/format.h>
 
 #include "data/levels/data_levels.h"
 #include "engine/core/text.h"
 #include "samples.h"
+#include "support/road/barrier_watch.h"
 #include "support/road/fair_driver.h"
 #include "support/road/road_harness.h"
 
@@ -22,6 +24,7 @@ void DriveEveryLevel(int seeds, int only) {
   EngineHarness engine;
   RoadHarness road(engine);
   FairDriver driver(road, engine);
+  const BarrierWatch barriers(road.Services().update, road.Levels());
 
   const auto levels = static_cast<int>(std::ssize(road.Data().Levels()->Items()));
   int levelsWon = 0;
@@ -47,6 +50,8 @@ void DriveEveryLevel(int seeds, int only) {
   }
   Report("fair_levels", levelsWon);
   Report("fair_attempts_most", mostAttempts);
+  Report("barrier_trains", barriers.Trains());
+  Report("open_barrier_trains", barriers.PastOpenArm());
 }
 
 }  // namespace

@@ -133,8 +133,9 @@ def main():
 
 def fair_figures():
     """Of a driver who sees only the screen, over every set of seeds: the levels won from the start
-    within three attempts in each set, the most attempts that a level took in any, and the worst
-    level's share of attempts won. Each level's share goes to the error stream."""
+    within three attempts in each set, the most attempts that a level took in any, the worst
+    level's share of attempts won, and the trains that passed a barrier that was not down. Each
+    level's share goes to the error stream."""
     with ThreadPoolExecutor(FAIR_AT_ONCE) as pool:
         sets = list(pool.map(lambda seeds: figures("bench_fair", seeds), FAIR_SEEDS))
     levels = sorted({int(name.split("_")[1]) for name in sets[0] if name.startswith("level_")})
@@ -148,6 +149,9 @@ def fair_figures():
         "fair_attempts_most": max(run["fair_attempts_most"] for run in sets),
         "fair_win_share_worst": min(shares.values()),
         "fair_seed_sets": len(sets),
+        # Trains that came over a road, and of those the ones that found its barrier's arm not down.
+        "barrier_trains": sum(run["barrier_trains"] for run in sets),
+        "open_barrier_trains": sum(run["open_barrier_trains"] for run in sets),
     }
 
 

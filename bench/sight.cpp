@@ -17,7 +17,11 @@ namespace {
 void ReportLeast(const std::string& name, const Braking& braking,
                  const std::vector<ClearViewSurvey::Views>& levels) {
   for (int level = 0; level < std::ssize(levels); ++level) {
-    for (const ClearView& view : {levels[level].driving, levels[level].standing}) {
+    const ClearViewSurvey::Views& views = levels[level];
+    std::vector<ClearView> shown = {views.driving, views.standing};
+    // A level without a railway leaves its railway's view nowhere.
+    if (views.railway.distance > 0) shown.push_back(views.railway);
+    for (const ClearView& view : shown) {
       fmt::print(stderr, "{} level {}: {:.2f} s at {:.0f} m{}{}{}\n", name, level + 1, view.seconds,
                  view.distance, view.isCrossing ? ", crossing" : "",
                  view.isFromStop ? ", standing" : "", view.isRailway ? ", railway" : "");

@@ -27,16 +27,19 @@ namespace {
 // Of each level, with the starter and with the fastest car, how long the danger that the car drives
 // up to is in view today, past the interface and the banner, before the last moment to brake: the
 // very car that would meet the player's at a crossing or a merge, or the lowered arm of a railway's
-// barrier. A person wants 1 s or more; the arm still comes down too late. These hold the levels
-// where they are, so that no change shows a danger later.
+// barrier. These hold the levels where they are, so that no change shows a danger later.
 constexpr std::array<std::array<float, 2>, 30> kShownToday = {
-    {{6, 6},      {2.65, 2.65}, {1.85, 2.5},  {0.4, 0.7},   {2.1, 6},    {6, 6},
-     {1.55, 2},   {2.65, 3.2},  {1.75, 2.95}, {0.25, 0.55}, {3.6, 2.75}, {1.95, 2.8},
-     {0.4, 0.7},  {1.5, 2},     {0.5, 0.75},  {1.95, 1.65}, {0.2, 0.55}, {1.4, 2.5},
-     {0, 0.3},    {0, 0},       {1.5, 2.05},  {0.3, 0.55},  {1, 2},      {0.3, 0.6},
-     {3.9, 2.95}, {0, 0.35},    {0.45, 0.75}, {0.15, 0.5},  {0, 0.15},   {0, 0.35}}};
+    {{6, 6},       {2.65, 2.65}, {2.1, 2.75}, {1.65, 1.95}, {2.1, 6},     {6, 6},
+     {1.55, 2},    {2.65, 3.2},  {2.1, 3.05}, {1.7, 1.95},  {3.6, 2.75},  {2.05, 3},
+     {1.65, 1.95}, {1.5, 2.3},   {1.9, 2.2},  {1.95, 1.65}, {1.55, 1.9},  {2.25, 3},
+     {1.3, 1.8},   {1.2, 1.65},  {1.5, 2.05}, {1.7, 2},     {1.35, 2.85}, {1.9, 2.15},
+     {3.9, 2.95},  {1.5, 1.95},  {1.9, 2.15}, {1.55, 2.05}, {1.45, 1.8},  {1.5, 1.95}}};
+// What a person needs at the least: to see the arm of a railway's barrier come down, and a standing
+// car to see the car that would hit it if it set off, for that long before it is too late.
+constexpr float kRailwayLeast = 1;
+constexpr float kStandingLeast = 0.5f;
 
-TEST(ClearView, NoLevelShowsTheDangerAheadLaterThanToday) {
+TEST(ClearView, NoLevelShowsADangerLaterThanTodayOrThanAPersonNeeds) {
   GameHarness game;
   const Braking starter = MeasureBraking(game);
   EXPECT_GT(starter.acceleration, 0);
@@ -57,6 +60,12 @@ TEST(ClearView, NoLevelShowsTheDangerAheadLaterThanToday) {
         << "level " << level + 1 << ", the starter, at " << first.distance << " m";
     EXPECT_GE(best.seconds, kShownToday[level][1] - 0.05f)
         << "level " << level + 1 << ", the fastest car, at " << best.distance << " m";
+    for (const auto* views : {&starterLevels[level], &fastestLevels[level]}) {
+      EXPECT_GE(views->railway.seconds, kRailwayLeast)
+          << "level " << level + 1 << ", railway at " << views->railway.distance << " m";
+      EXPECT_GE(views->standing.seconds, kStandingLeast)
+          << "level " << level + 1 << ", standing at " << views->standing.distance << " m";
+    }
   }
 }
 

@@ -29,8 +29,6 @@ constexpr Vec2 kTrain = RoadSurvey::kTrainSize;
 // Half the length of a part of a barrier's arm, beyond the middles of its end parts, and half its
 // thickness.
 constexpr Vec2 kArmEnd{1.25f, 0.15f};
-// A railway's crossing lies this far past its barrier at most.
-constexpr float kBarrierReach = 30;
 constexpr float kStep = 0.05f;
 // How far short of a crossing a car stands, its middle from where it would be in the way.
 constexpr float kStandOff = 1;
@@ -305,7 +303,7 @@ ClearView ClearViewSurvey::TimeRailway(const LevelVantor& level, const RailroadB
     // Where the train's nose sets the trigger off.
     const float noseAtTrigger = rails.track.Locate(sensor);
     for (const Crossing& crossing : FindCrossings(road, rails, kTrain)) {
-      if (crossing.from < armAt || crossing.from > armAt + kBarrierReach) continue;
+      if (crossing.from < armAt || crossing.from > armAt + RoadSurvey::kBarrierReach) continue;
       // From the trigger until the nose reaches the car, which the train hits soonest if the car
       // is then about to leave the rails behind it: that car passes the last stop soonest.
       const float arriving =

@@ -18,6 +18,8 @@ class RoadSurvey : public Outlook {
   // Half the length and width of the largest road car and of the longest train.
   static constexpr Vec2 kCarSize{2.7f, 1.05f};
   static constexpr Vec2 kTrainSize{13, 1.35f};
+  // Along the player's way, a railway's tracks lie this far past its barrier at most.
+  static constexpr float kBarrierReach = 30;
 
   explicit RoadSurvey(const LevelVantor& level);
 

@@ -9,7 +9,7 @@ from baker.kit.space import Pose, Vec3
 from baker.levels import streets, terrain, ways
 from baker.levels.plane import Frame, steps
 from baker.levels.route import Stretch
-from baker.levels.site import LANE_WIDTH, PLAYER_LINE, Crossway, Height, Site
+from baker.levels.site import LANE_WIDTH, PLAYER_LINE, Crossway, Height, Site, Span
 from baker.levels.streets import MAIN_HALF_WIDTH, PAVEMENT_WIDTH
 from baker.source import Source
 from baker.template import node
@@ -145,8 +145,13 @@ class Railroad(Crossing):
     _TRACK_WIDTH = 4.6
     _APRON = 9
     _BARRIER_SETBACK = 2.2
-    # How far up the rails a train's nose lowers the barrier.
-    _WARNING_DISTANCE = 36
+    # How long before a train of the railroad's fastest track reaches the road its nose lowers the
+    # barrier: enough to see the arm come down, at any speed, and still stop short of the rails.
+    _WARNING_SECONDS = 3.2
+    # Kept between the last train's tail leaving the road and the arm rising.
+    _SPARE_SECONDS = 0.4
+    # The least that the arm stays up between two lowerings, long enough to read as open.
+    _OPEN_SECONDS = 1.5
 
     def read(self, value: Source) -> None:
         self.read_slant()
@@ -163,18 +168,59 @@ class Railroad(Crossing):
         stop_line = stretch.at(self._APRON - 4.4).rectangle(0.2, MAIN_HALF_WIDTH - 0.3, 0, 0.6)
         site.paint(stop_line, Height.MARKING, "marking")
 
-        sensors, spacing = [], self._TRACK_WIDTH / math.cos(math.radians(self.slant))
-        for index, track in enumerate(self._tracks):
+        for track in self._tracks:
             track.allow("from", "speed", "pause")
+        speeds = [ways.train_speed(track) * ways.TRAIN_TRACTION for track in self._tracks]
+        warning = self._WARNING_SECONDS * max(speeds)
+        sensors, paths, spacing = [], [], self._TRACK_WIDTH / math.cos(math.radians(self.slant))
+        for index, track in enumerate(self._tracks):
             along = self.length / 2 + (index + 0.5 - len(self._tracks) / 2) * spacing
             middle = stretch.at(along).moved(turn=self.slant)
             self._lay_track(site, stretch, middle)
-            least = self._WARNING_DISTANCE + ways.TRAIN_LENGTH / 2 + 3
+            least = warning + ways.TRAIN_LENGTH / 2 + 3
             path = _across(site, middle, track, ways.TRAIN_LENGTH / 2, least)
-            ways.add_train(site, track, path)
-            sensor = middle.moved(_SIDES[track["from"].value] * self._WARNING_DISTANCE)
+            paths.append((path, math.dist(middle.point(), path[-1].point())))
+            sensor = middle.moved(_SIDES[track["from"].value] * warning)
             sensors.append(post.pose().to_local(sensor.position(1.5)))
         barrier["components"] = {"BoxCollider": self._sensor(sensors)}
+        paths = self._in_step(paths, speeds, warning + ways.TRAIN_LENGTH / 2)
+        pauses = self._pauses(site.barrier_times, paths, speeds, warning + ways.TRAIN_LENGTH / 2)
+        for track, path, pause in zip(self._tracks, paths, pauses):
+            ways.add_train(site, track, path, pause)
+
+    @staticmethod
+    def _in_step(
+        paths: list[tuple[list[Frame], float]], speeds: list[float], lowering: float
+    ) -> list[list[Frame]]:
+        """Runs each way on out of sight, past how far it goes beyond the middle of its track,
+        until every track's train takes as long from lowering the barrier (its middle `lowering`
+        before the track's) to leaving its way. Trains that leave their ways together then lower
+        the barrier together."""
+        leaving = max((lowering + beyond) / speed for (_, beyond), speed in zip(paths, speeds))
+        return [
+            [*path[:-1], path[-1].moved(0, leaving * speed - lowering - beyond)]
+            for (path, beyond), speed in zip(paths, speeds)
+        ]
+
+    def _pauses(
+        self, barrier_times: Span, paths: list[list[Frame]], speeds: list[float], lowering: float
+    ) -> list[float]:
+        """Each track's pause, lengthened so that the trains of all tracks keep one rhythm: they
+        leave their ways together, and so come by under one lowering of the barrier, which has no
+        eye for a train while it is down; and it is up again before the next of them comes."""
+        close, swing = barrier_times
+        # Past the middle of its track, the train's middle as its tail leaves the road.
+        cleared = MAIN_HALF_WIDTH / math.cos(math.radians(self.slant)) + ways.TRAIN_LENGTH / 2
+        down = max((lowering + cleared) / speed for speed in speeds)
+        if down > close + swing - self._SPARE_SECONDS:
+            self.source.fail(
+                f"its slowest train is over the road until {down:.1f} s after the barrier is "
+                f"lowered, and it rises at {close + swing:.1f} s; bring its speeds closer"
+            )
+        travels = [math.dist(p[0].point(), p[-1].point()) / v for p, v in zip(paths, speeds)]
+        least = [travel + ways.train_pause(track) for travel, track in zip(travels, self._tracks)]
+        period = max(*least, close + 2 * swing + self._OPEN_SECONDS)
+        return [period - travel for travel in travels]
 
     def _sensor(self, places: list[Vec3]) -> dict:
         """One box over every track; a barrier has only the one."""

@@ -95,6 +95,8 @@ class Site:
     zones: list[tuple[Span, str]] = field(default_factory=list)
     # The distance of the finish line, where the player's way ends.
     finish: float = 0.0
+    # Seconds that a barrier stays down, and that its arm takes to swing.
+    barrier_times: Span = (0.0, 0.0)
 
     # Ground that vehicles use, that people walk on, that something stands on, and without dashes.
     roadways: Areas = field(default_factory=Areas)

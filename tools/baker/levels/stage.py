@@ -15,6 +15,7 @@ from baker.source import Source, to_json
 from baker.template import node
 
 SCENERY_FILE = "Scenery.json"
+BARRIERS_FILE = "Configs/RailroadBarriersConfig.json"
 
 _BUNTING_DISTANCE = 9
 
@@ -30,6 +31,11 @@ def build_site(root: Path, level: Source) -> Site:
     chance = random.Random(f"{level.file} {level.get('seed', 0).integer()}")
     view = View(route, Sight.read(root))
     site = Site(route, view, theme, library, Chunks(theme.glowing, far_from(root), view), chance)
+    barriers = Source.load(root, BARRIERS_FILE)
+    site.barrier_times = tuple(
+        barriers.get(key, default).number(0)
+        for key, default in (("barrierCloseTime", 10), ("movementBarrierTime", 0.3))
+    )
 
     catalogue = Source.load(root, features.FEATURES_FILE)
     for block, stretch in zip(blocks, route.stretches):

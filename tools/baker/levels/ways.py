@@ -12,6 +12,8 @@ from baker.template import Node, node
 # Room for the longest and widest of each, and a little more.
 CAR_LENGTH, CAR_WIDTH = 5.6, 2.8
 TRAIN_LENGTH, TRAIN_WIDTH = 26, 3.4
+# The share of its set speed that a train really covers, the rest going to its body's damping.
+TRAIN_TRACTION = 0.92
 
 _WAYPOINT_SPACING = 5
 # The last waypoint lies on the finish line, and the run is won within this of it: half the longest
@@ -57,9 +59,17 @@ def is_clockwork(lane: Source) -> bool:
     return "every" in lane and all(least == most for least, most in spans)
 
 
-def add_train(site: Site, source: Source, path: list[Frame]) -> None:
-    pause = source.get("pause", 2).number(0.5)
-    flow = Flow(source, aimed(path), source.get("speed", 20).number(14, 40), (pause, pause), True)
+def train_speed(source: Source) -> float:
+    return source.get("speed", 20).number(14, 40)
+
+
+def train_pause(source: Source) -> float:
+    """The least seconds between one train leaving its way and the next setting off."""
+    return source.get("pause", 2).number(0.5)
+
+
+def add_train(site: Site, source: Source, path: list[Frame], pause: float) -> None:
+    flow = Flow(source, aimed(path), train_speed(source), (pause, pause), True)
     _add_spawner(site, flow, "TrainSpawner", "trainSpawners", {"cycleDelay": pause})
 
 

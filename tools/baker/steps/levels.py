@@ -7,12 +7,12 @@ from baker.kit.palette import PALETTE_FILE
 from baker.levels.chunks import ENVIRONMENT_FILE
 from baker.levels.features import FEATURES_FILE
 from baker.levels.route import CAMERA_FILE, SCENE_FILE
-from baker.levels.stage import SCENERY_FILE, build_site, write_stage
+from baker.levels.stage import BARRIERS_FILE, SCENERY_FILE, build_site, write_stage
 from baker.source import Source
 
 
-# Read here for the camera's view and its fog, and by the game as they are.
-GAME_READS = (CAMERA_FILE, SCENE_FILE, ENVIRONMENT_FILE)
+# Read here, for the camera's view, its fog and the barriers' timing, and by the game as they are.
+GAME_READS = (CAMERA_FILE, SCENE_FILE, ENVIRONMENT_FILE, BARRIERS_FILE)
 
 
 def jobs(files: list[str]) -> list[Job]:
