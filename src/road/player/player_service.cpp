@@ -172,7 +172,6 @@ void PlayerService::CreateCar() {
 
 void PlayerService::ResetForNewRun() {
   Require(_addOns).scores.ResetCache();
-  _addOns->ability.ForgetLastNearMiss();
   _mover->EndSpeedZone();
   ResetAfterPlacement();
 }
