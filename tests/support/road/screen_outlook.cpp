@@ -70,7 +70,7 @@ std::vector<Outlook::Traffic> ScreenOutlook::Observe() {
   return expected;
 }
 
-std::optional<Outlook::Pursuit> ScreenOutlook::PursuitOf(const VehicleVantorPresenter& car) const {
+std::optional<Outlook::Pursuit> ScreenOutlook::PursuitOf(VehicleVantorPresenter& car) const {
   const Vec2 position = Flat(car.GetNode().Position());
   const Vec2 heading = Flat(car.GetNode().Forward());
   for (const Seen& seen : _seen) {

@@ -22,7 +22,7 @@ class ScreenOutlook : public Outlook {
   const PlayerRoad& Road() const override { return _road; }
   void Watch() override;
   std::vector<Traffic> Observe() override;
-  std::optional<Pursuit> PursuitOf(const VehicleVantorPresenter& car) const override;
+  std::optional<Pursuit> PursuitOf(VehicleVantorPresenter& car) const override;
 
  private:
   struct Sighting {
