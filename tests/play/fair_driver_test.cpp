@@ -130,7 +130,7 @@ TEST_P(FairDrivingLevel, WinsFromTheStartWithinThreeAttempts) {
   EXPECT_LE(_driver.AttemptsToWin(kAttempts), kAttempts);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, FairDrivingLevel, testing::Values(9, 17, 19, 24, 29),
+INSTANTIATE_TEST_SUITE_P(Shipped, FairDrivingLevel, testing::Values(10, 12, 19, 21, 29),
                          testing::PrintToStringParamName());
 
 }  // namespace
