@@ -19,23 +19,26 @@ ROUNDS = 3
 TRAFFIC_ROUNDS = 7
 # Far beyond what a healthy build takes, so that a hang fails the run instead of stalling it.
 FIGURES_DEADLINE_S = 1200
+FAIR_DEADLINE_S = 5400
 START_DEADLINE_S = 30
 TERMS_ACCEPTED = {"cons": 1, "constpver": "1.0"}
 # The analytics milestone that the menu sends.
 MENU_SHOWN = "03_gameplay_started"
 # The sets of seeds that the fair driver meets every level on; the tests drive set 0, so none of
-# these. Each set is a program of its own, and some run at once.
+# these. Each set is a program of its own, and all run at once. They draw only the interface, which
+# one thread of the renderer does as fast as many.
 FAIR_SEEDS = range(1, 6)
-FAIR_AT_ONCE = 3
+FAIR_AT_ONCE = len(FAIR_SEEDS)
+FAIR_ENVIRONMENT = dict(ENVIRONMENT, LP_NUM_THREADS="0")
 FAIR_ATTEMPTS = 3
 
 
-def figures(program, *arguments):
+def figures(program, *arguments, environment=ENVIRONMENT, deadline=FIGURES_DEADLINE_S):
     try:
-        output = subprocess.run([BUILD / program, *map(str, arguments)], env=ENVIRONMENT,
-                                capture_output=True, text=True, timeout=FIGURES_DEADLINE_S)
+        output = subprocess.run([BUILD / program, *map(str, arguments)], env=environment,
+                                capture_output=True, text=True, timeout=deadline)
     except subprocess.TimeoutExpired:
-        sys.exit(f"{program} {arguments} took over {FIGURES_DEADLINE_S} s")
+        sys.exit(f"{program} {arguments} took over {deadline} s")
     if output.returncode:
         sys.exit(f"{program} {arguments} failed:\n{output.stdout}{output.stderr}")
     return {name: float(value) for name, value in map(str.split, output.stdout.splitlines())}
@@ -137,7 +140,8 @@ def fair_figures():
     level's share of attempts won, and the trains that passed a barrier that was not down. Each
     level's share goes to the error stream."""
     with ThreadPoolExecutor(FAIR_AT_ONCE) as pool:
-        sets = list(pool.map(lambda seeds: figures("bench_fair", seeds), FAIR_SEEDS))
+        sets = list(pool.map(lambda seeds: figures("bench_fair", seeds, environment=FAIR_ENVIRONMENT,
+                                                   deadline=FAIR_DEADLINE_S), FAIR_SEEDS))
     levels = sorted({int(name.split("_")[1]) for name in sets[0] if name.startswith("level_")})
     shares = {level: sum(run[f"level_{level}_won"] for run in sets) / (FAIR_ATTEMPTS * len(sets))
               for level in levels}

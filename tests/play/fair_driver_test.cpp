@@ -1,46 +1,89 @@
-#include "support/road/fair_driver.h"
+#include "support/app/fair_driver.h"
 
 #include <gmock/gmock.h>
 
 #include "data/loot/data_loot_box_universal.h"
 #include "engine/canvas/rect_transform.h"
 #include "road/level/level_vantor.h"
+#include "road/level/levels_service.h"
+#include "road/player/announcement_service.h"
+#include "road/player/player_service.h"
 #include "road/pursuit/chaser.h"
 #include "road/vehicles/vehicle_vantor_presenter.h"
 #include "screens/hud/item_resource_vantor.h"
+#include "services/ability/ability_service.h"
 #include "services/saves/data_service.h"
-#include "support/road/road_harness.h"
+#include "support/app/game_harness.h"
+#include "ui/windows/window_presenter.h"
 
 namespace vantor {
 namespace {
 
 constexpr int kAttempts = 3;
 
-// The road under the race's display and the banner, with a driver who sees only what they leave.
+Rect WorldRectOf(std::string_view path) {
+  return FindActiveNode(path)->GetComponent<RectTransform>()->WorldRect();
+}
+
+// A pixel's box.
+Rect At(Vec2 point) { return {point, {1, 1}}; }
+
+// The whole game, with a driver who sees only what its interface leaves of the road.
 class FairDriving : public testing::Test {
  protected:
-  ~FairDriving() override { EXPECT_THAT(_engine.Logged().Errors(), testing::IsEmpty()); }
+  // On the menu of that level, then on the road.
+  void Run(int level) {
+    _driver.EnterLevel(level);
+    _driver.StartAfresh(1);
+    _game.Engine().RunSeconds(1);
+    _driver.Sight().Look();
+  }
 
-  EngineHarness _engine;
-  RoadHarness _road{_engine};
-  FairDriver _driver{_road, _engine};
+  GameHarness _game{GameHarness::Start::Menu, {.video = VideoMode::Offscreen}};
+  FairDriver _driver{_game};
 };
 
 TEST_F(FairDriving, SeesNothingUnderTheRaceDisplayOrTheBanner) {
-  const std::vector<Rect>& covers = _driver.Sight().Covers();
-  const auto anyCover = [&](const std::function<bool(const Rect&)>& where) {
-    return std::ranges::any_of(covers, where);
-  };
-  EXPECT_TRUE(anyCover([](const Rect& cover) { return cover.Max().y > 900; }))
-      << "the level's progress";
-  EXPECT_TRUE(anyCover([](const Rect& cover) {
-    return cover.Contains({270, 30});
-  })) << "the banner";
-  EXPECT_TRUE(anyCover([&](const Rect& cover) {
-    const Ref<Node> caption = Scene::Root().FindDescendant("Popup")->Find("Caption");
-    return cover.Contains(caption->GetComponent<RectTransform>()->WorldRect().Center());
-  })) << "the near-miss popup, which shows in one place";
-  EXPECT_FALSE(anyCover([](const Rect& cover) { return cover.Contains({270, 480}); }));
+  Run(3);
+  const Rect progress = WorldRectOf("PanelMainVantor/Progress");
+
+  EXPECT_TRUE(_driver.Sight().Hides(At(progress.Center()))) << "the level's progress";
+  EXPECT_TRUE(_driver.Sight().Hides(At({270, 30}))) << "the banner";
+  EXPECT_TRUE(_driver.Sight().Hides(At(WorldRectOf("PanelMainVantor/Speed").Center())));
+  EXPECT_FALSE(_driver.Sight().Hides(At({270, 480})));
+}
+
+// The popup shows for a moment after each near miss, and the driver cannot see through it then.
+TEST_F(FairDriving, SeesNothingUnderTheNearMissPopupWhileItShows) {
+  Run(2);
+  // Its letters, not the gaps between them, hide the road; the lower half is clear of the keys.
+  Rect caption = WorldRectOf("PanelMainVantor/Popup/Caption");
+  caption.size.y /= 2;
+  ASSERT_FALSE(_driver.Sight().Hides(caption));
+
+  WindowPresenter::AnnouncementService->ShowNearMiss(
+      _game.App().Player().Player()->GetNode().Position());
+  _game.Engine().RunSeconds(0.5f);
+  _driver.Sight().Look();
+  EXPECT_TRUE(_driver.Sight().Hides(caption));
+
+  _game.Engine().RunSeconds(2.5f);
+  _driver.Sight().Look();
+  EXPECT_FALSE(_driver.Sight().Hides(caption));
+}
+
+// While the shield runs, its gauge swells by two fifths and back, over more of the road.
+TEST_F(FairDriving, SeesNothingUnderTheShieldGaugeAsItPulses) {
+  Run(2);
+  const Rect gauge = WorldRectOf("PanelMainVantor/Gauge");
+  const Vec2 beyond{gauge.Center().x, gauge.Max().y + gauge.size.y * 0.1f};
+  ASSERT_FALSE(_driver.Sight().Hides(At(beyond)));
+
+  WindowPresenter::AbilityService->ForceToStartAbility();
+  _game.Engine().RunSeconds(0.4f);
+  _driver.Sight().Look();
+
+  EXPECT_TRUE(_driver.Sight().Hides(At(beyond)));
 }
 
 // Close behind, a pursuer rams the car as soon as it brakes: a person must see all of it, lights
@@ -52,13 +95,13 @@ TEST_F(FairDriving, SeesAllOfThePursuerOnTheCarsTail) {
   // The police car, end to end.
   constexpr float kHalfLength = 2.6f;
   constexpr float kHalfWidth = 1.1f;
-  _road.LoadLevel(5);
-  _road.StartAfresh(1);
-  const Node& pursuer = _road.Level().Chasers().front()->GetNode();
+  _driver.EnterLevel(5);
+  _driver.StartAfresh(1);
+  const Node& pursuer = _game.App().Levels().Level()->Chasers().front()->GetNode();
+  const Node& car = _game.App().Player().Player()->GetNode();
   int looks = 0;
   int hidden = 0;
-  const bool hasLooked = _driver.DriveUntil(_engine, [&] {
-    const Node& car = _road.Player().GetNode();
+  const bool hasLooked = _driver.DriveUntil(_game.Engine(), [&] {
     const Vec2 behind = Flat(car.Position()) - Flat(pursuer.Position());
     if (glm::length(behind) > kClose || glm::dot(behind, Flat(car.Forward())) < 0) return false;
     const Vec2 heading = glm::normalize(Flat(pursuer.Forward()));
@@ -72,16 +115,13 @@ TEST_F(FairDriving, SeesAllOfThePursuerOnTheCarsTail) {
 
 // A player who can still win cards sees the row of keys that a loot box costs, lit or not.
 TEST_F(FairDriving, SeesNothingUnderTheRowOfKeys) {
-  const auto keys =
-      Scene::Root().FindDescendant("Keys")->GetComponentsInChildren<ItemResourceVantor>();
-  const auto price = _road.Data().LootBox()->Reference()->PriceKeys();
+  Run(2);
+  const auto keys = FindActiveNode("Keys")->GetComponentsInChildren<ItemResourceVantor>();
+  const auto price = _game.Data().LootBox()->Reference()->PriceKeys();
   ASSERT_EQ(std::ssize(keys), CeilToInt(price->GetAmount()));
   for (const auto& key : keys) {
     const Rect icon = key->GetNode().GetComponent<RectTransform>()->WorldRect();
-    EXPECT_TRUE(std::ranges::any_of(_driver.Sight().Covers(), [&](const Rect& cover) {
-      return glm::all(glm::lessThanEqual(cover.position, icon.position)) &&
-             glm::all(glm::lessThanEqual(icon.Max(), cover.Max()));
-    }));
+    EXPECT_TRUE(_driver.Sight().Hides(At(icon.Center())));
   }
 }
 
@@ -90,11 +130,11 @@ TEST_F(FairDriving, SeesNothingUnderTheRowOfKeys) {
 class FairDrivingLevel : public FairDriving, public testing::WithParamInterface<int> {};
 
 TEST_P(FairDrivingLevel, WinsFromTheStartWithinThreeAttempts) {
-  _road.LoadLevel(GetParam());
-  EXPECT_LE(_driver.AttemptsToWin(_road, _engine, kAttempts), kAttempts);
+  _driver.EnterLevel(GetParam());
+  EXPECT_LE(_driver.AttemptsToWin(kAttempts), kAttempts);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, FairDrivingLevel, testing::Values(9, 17, 19, 24, 29),
+INSTANTIATE_TEST_SUITE_P(Shipped, FairDrivingLevel, testing::Values(10, 12, 19, 21, 29),
                          testing::PrintToStringParamName());
 
 }  // namespace

@@ -138,10 +138,7 @@ Bitmap GameWindow::Capture() const {
   Bitmap bitmap(size);
   glReadPixels(corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
 
-  for (int y = 0; y < size.y / 2; ++y) {
-    Pixel* row = &bitmap.At(0, y);
-    std::swap_ranges(row, row + size.x, &bitmap.At(0, size.y - 1 - y));
-  }
+  bitmap.FlipRows();
   for (Pixel& pixel : bitmap.pixels) pixel.a = 255;
   return bitmap;
 }

@@ -3,6 +3,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/core/errors.h"
@@ -94,6 +95,13 @@ Bitmap Bitmap::Halved() const {
     }
   }
   return half;
+}
+
+void Bitmap::FlipRows() {
+  for (int y = 0; y < size.y / 2; ++y) {
+    Pixel* row = &At(0, y);
+    std::swap_ranges(row, row + size.x, &At(0, size.y - 1 - y));
+  }
 }
 
 }  // namespace vantor

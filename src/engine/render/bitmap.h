@@ -44,6 +44,8 @@ struct Bitmap {
   Bitmap Premultiplied() &&;
   // Half as wide and high, each pixel the mean of four.
   Bitmap Halved() const;
+  // Upside down, as the graphics context reads back its rows, from the bottom up.
+  void FlipRows();
 
   glm::ivec2 size;
   std::vector<Pixel> pixels;

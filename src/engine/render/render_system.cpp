@@ -72,6 +72,7 @@ struct RenderSystem::Passes {
   // The shaders are being compiled for this many samples.
   std::optional<int> warmSamples;
   std::optional<vantor::WarmUp> warmUp;
+  std::shared_ptr<Texture> interfaceAlone;
 };
 
 RenderSystem::RenderSystem() {
@@ -100,12 +101,18 @@ void RenderSystem::Remove(Renderer& renderer) {
 
 void RenderSystem::Draw() {
   if (!_passes) _passes = std::make_unique<Passes>();
+  _counts = {};
+  if (_isInterfaceAlone) {
+    CollectInterface();
+    DrawInterfaceAlone();
+    _batch.Clear();
+    return;
+  }
   if (_passes->warmSamples != _quality.Samples()) {
     _passes->warmSamples = _quality.Samples();
     _passes->warmUp.emplace();
   }
 
-  _counts = {};
   // Each framebuffer's drawing reaches the renderer whole: the textures that the interface shows,
   // then the picture, at the swap. A software renderer fills in what it was given in its threads
   // while this one goes on, and Debian 12's (Mesa 22.3's llvmpipe) takes back a finished portion
@@ -163,6 +170,20 @@ void RenderSystem::DrawScene() {
 void RenderSystem::DrawInterface() {
   ViewPicture();
   _passes->interface.Draw(_batch, Screen::Current().Picture(), _counts);
+}
+
+void RenderSystem::DrawInterfaceAlone() {
+  const glm::ivec2 size(Screen::Current().Size());
+  std::shared_ptr<Texture>& target = _passes->interfaceAlone;
+  if (!target || target->Size() != size) target = Texture::CreateTarget(size);
+  target->BindAsTarget();
+  Clear(kTransparent);
+  _passes->interface.Draw(_batch, {Vec2(0), Vec2(size)}, _counts);
+
+  _interfaceAlone = Bitmap(size);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, _interfaceAlone.pixels.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  _interfaceAlone.FlipRows();
 }
 
 void RenderSystem::DrawMainView(const Camera& camera) {

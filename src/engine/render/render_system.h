@@ -6,6 +6,7 @@
 #include "engine/core/event.h"
 #include "engine/core/system.h"
 #include "engine/render/batch_2d.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/draw_counts.h"
 #include "engine/render/environment.h"
 #include "engine/render/quality.h"
@@ -33,6 +34,13 @@ class RenderSystem : public System, public EngineOwned<RenderSystem> {
   // in each frame drawn that is not hurried.
   bool IsWarm() const;
 
+  // Whether each frame drawn shows the scene under the interface, or draws the interface alone over
+  // a transparent picture and reads it back, for what must know what it hides and how opaquely.
+  // The window shows nothing new while it is alone.
+  void SetInterfaceAlone(bool isAlone) { _isInterfaceAlone = isAlone; }
+  // Of the last frame drawn alone, rows from the top down; empty before the first.
+  const Bitmap& InterfaceAlone() const { return _interfaceAlone; }
+
   vantor::Environment& Environment() { return _environment; }
   vantor::Quality& Quality() { return _quality; }
   Camera* MainCamera() const;
@@ -55,6 +63,7 @@ class RenderSystem : public System, public EngineOwned<RenderSystem> {
   void CollectInterface();
   void DrawIntoTextures();
   void DrawInterface();
+  void DrawInterfaceAlone();
   void DrawView(const Camera& camera);
   void DrawMainView(const Camera& camera);
 
@@ -67,6 +76,8 @@ class RenderSystem : public System, public EngineOwned<RenderSystem> {
 
   Batch2D _batch;
   DrawCounts _counts;
+  bool _isInterfaceAlone = false;
+  Bitmap _interfaceAlone;
   std::unique_ptr<Passes> _passes;
 };
 

@@ -173,7 +173,6 @@ void PlayerService::CreateCar() {
 
 void PlayerService::ResetForNewRun() {
   Require(_addOns).scores.ResetCache();
-  _addOns->ability.ForgetLastNearMiss();
   _mover->EndSpeedZone();
   ResetAfterPlacement();
 }

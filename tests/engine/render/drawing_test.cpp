@@ -352,6 +352,27 @@ TEST_F(LetterboxedDrawing, TheInterfaceIsClippedInPixelsOfThePictureAndLiesUnder
   EXPECT_THAT(PixelAt(picture, {80, 0}), Shows(Pixel{0, 128, 0}));
 }
 
+// For what must know where the interface lies over the picture, and how opaquely.
+TEST_F(LetterboxedDrawing, TheInterfaceAloneIsReadBackOverATransparentPictureWithoutTheScene) {
+  AddSquare(R"({"shader": "Unlit"})");
+  Camera::Main()->SetBackgroundColor(kBlue.ToColor());
+  RenderSystem& render = RenderSystem::Current();
+  const Subscription interface = render.OnDrawInterface.Add([](Batch2D& batch) {
+    batch.AddRect(nullptr, {{0, 0}, {90, 40}}, kRed.ToColor());
+    batch.AddRect(nullptr, {{0, 120}, {90, 40}}, kRed.ToColor().WithAlpha(0.25f));
+  });
+
+  render.SetInterfaceAlone(true);
+  Engine::Current().SetDrawing(true);
+  harness.RunFrames();
+
+  const Bitmap& alone = render.InterfaceAlone();
+  ASSERT_EQ(alone.size, glm::ivec2(90, 160));
+  EXPECT_EQ(alone.At(45, 150), kRed) << "the bottom of the picture is the last row";
+  EXPECT_EQ(alone.At(45, 80), Pixel{}) << "neither the square nor the background";
+  EXPECT_NEAR(alone.At(45, 10).a, 64, 1);
+}
+
 TEST_F(LetterboxedDrawing, ACaptureFileHoldsThePictureWithoutTheBars) {
   Camera::Main()->SetBackgroundColor(kBlue.ToColor());
   const auto file = harness.DataFolder() / "Screenshots" / "one.png";

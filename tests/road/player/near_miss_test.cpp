@@ -93,17 +93,32 @@ TEST_F(NearMiss, CountsOnlyAnotherVehicleAtLeastTenFurtherOn) {
   }
 }
 
-TEST_F(NearMiss, ANewRunCountsTheVehicleAndThePlaceThatTheLastRunCountedLast) {
-  const Ref<Collider> hull = ParkCar({20, 0, 0})->Model()->GetComponentInChildren<Collider>();
-  Player().GetNode().SetPosition({0, 0, 20});
-  ASSERT_TRUE(Service().TryIncrementAbility(*hull));
+// Nothing clears the memory: a new run, or a new level, begins where the last counted near miss
+// left it, and the first run begins with it at the world's origin.
+TEST_F(NearMiss, KeepsTheLastNearMissThroughARestartAndANewLevel) {
+  const auto hullOf = [&](float x) {
+    return ParkCar({x, 0, 0})->Model()->GetComponentInChildren<Collider>();
+  };
+  const Ref<Collider> a = hullOf(20);
+  const Ref<Collider> b = hullOf(40);
+  const Ref<Collider> c = hullOf(60);
+  const auto counts = [&](const Ref<Collider>& hull, float z) {
+    Player().GetNode().SetPosition({0, 0, z});
+    return Service().TryIncrementAbility(*hull);
+  };
+  EXPECT_FALSE(counts(a, 9.99f)) << "near the origin";
+  ASSERT_TRUE(counts(b, 20));
   Player().Crash();
   _harness.RunSeconds(0.3f);
 
   Restart();
-  Player().GetNode().SetPosition({0, 0, 20});
+  EXPECT_FALSE(counts(b, 80)) << "the car counted last, after a restart";
+  EXPECT_FALSE(counts(c, 29)) << "near the place counted last, after a restart";
 
-  EXPECT_TRUE(Service().TryIncrementAbility(*hull));
+  LoadLevel(Line({}, {0, 0, 200}));
+  EXPECT_FALSE(counts(c, 80)) << "the car tried last, on a new level";
+  EXPECT_FALSE(counts(a, 11)) << "near the place counted last, on a new level";
+  EXPECT_TRUE(counts(b, 30));
 }
 
 }  // namespace

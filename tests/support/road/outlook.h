@@ -27,6 +27,18 @@ class Outlook {
     float turnRate = 0;
   };
 
+  // How a pursuer follows, frame by frame: it closes in up to the most while it is further than it
+  // means to be, and falls back while nearer, though never below the least. In set speeds.
+  struct Following {
+    // Of the distances that it keeps, the nearest: it comes that close before it yields.
+    float nearest = 0;
+    float least = 0;
+    float most = 0;
+    // Of its set speed, in each frame.
+    float gain = 0;
+    float loss = 0;
+  };
+
   // A pursuer on the car's tail.
   struct Pursuit {
     // Metres from its middle to the car's.
@@ -34,6 +46,9 @@ class Outlook {
     float halfLength = 0;
     // Metres a second, really covered.
     float speed = 0;
+    // None where the driver knows only what it has seen of the pursuer: then it expects it to keep
+    // the speed that it was seen at, and does not count on it slowing down when the car does.
+    std::optional<Following> following;
   };
 
   virtual ~Outlook() = default;
@@ -44,7 +59,7 @@ class Outlook {
   // The vehicles near the road. Several times a second.
   virtual std::vector<Traffic> Observe() = 0;
   // The pursuer close behind the car, if one is.
-  virtual std::optional<Pursuit> PursuitOf(const VehicleVantorPresenter& car) const = 0;
+  virtual std::optional<Pursuit> PursuitOf(VehicleVantorPresenter& car) const = 0;
 };
 
 }  // namespace vantor

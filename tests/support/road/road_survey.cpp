@@ -10,6 +10,8 @@
 #include "road/pursuit/chaser.h"
 #include "road/spawners/spawn_vantor.h"
 #include "road/spawners/train_spawner.h"
+#include "road/vehicles/configs/chaser_movement_config.h"
+#include "road/vehicles/configs/vehicles_configs_provider.h"
 #include "road/vehicles/vehicle_vantor.h"
 #include "road/vehicles/vehicle_vantor_presenter.h"
 
@@ -78,14 +80,24 @@ std::vector<Outlook::Traffic> RoadSurvey::Observe() {
   return seen;
 }
 
-std::optional<Outlook::Pursuit> RoadSurvey::PursuitOf(const VehicleVantorPresenter& car) const {
+std::optional<Outlook::Pursuit> RoadSurvey::PursuitOf(VehicleVantorPresenter& car) const {
   const Vec2 position = Flat(car.GetNode().Position());
   const Vec2 heading = Flat(car.GetNode().Forward());
   for (const Ref<Chaser>& chaser : _level.Chasers()) {
     const Vec2 behind = position - Flat(chaser->GetNode().Position());
     const float speed = glm::length(Flat(chaser->Rigidbody()->Velocity()));
     if (speed < 1 || glm::length(behind) > kPursuitRange || glm::dot(behind, heading) < 0) continue;
-    return Pursuit{glm::length(behind), ReachOf(*chaser->ModelParent()).z, speed};
+    const auto configs = Content::Load<VehiclesConfigsProvider>("Configs/VehiclesConfigsProvider");
+    const ChaserMovementConfig& config = *configs->ChaserMovementConfig();
+    const float topSpeed = car.Speed().Max();
+    const Following following{
+        .nearest = config.MinChasingDistance(),
+        .least = topSpeed * config.MaxChasingTargetSpeedMultiplier(),
+        .most = topSpeed,
+        .gain = config.SpeedAcceleration(),
+        .loss = config.SpeedReduction(),
+    };
+    return Pursuit{glm::length(behind), ReachOf(*chaser->ModelParent()).z, speed, following};
   }
   return std::nullopt;
 }

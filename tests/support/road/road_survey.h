@@ -28,7 +28,7 @@ class RoadSurvey : public Outlook {
   const PlayerRoad& Road() const override { return _road; }
   // All that is on the roads now, and the trains that are due.
   std::vector<Traffic> Observe() override;
-  std::optional<Pursuit> PursuitOf(const VehicleVantorPresenter& car) const override;
+  std::optional<Pursuit> PursuitOf(VehicleVantorPresenter& car) const override;
 
  private:
   struct Flow {

@@ -41,10 +41,11 @@ float SignedAngle(Vec2 from, Vec2 to) {
 
 }  // namespace
 
-ScreenOutlook::ScreenOutlook(const LevelVantor& level, const ScreenSight& sight)
+ScreenOutlook::ScreenOutlook(const LevelVantor& level, ScreenSight& sight)
     : _level(level), _sight(sight), _road(*level.PlayerWay()) {}
 
 void ScreenOutlook::Watch() {
+  _sight.Look();
   std::erase_if(_seen, [](const Seen& seen) {
     return !seen.node || Time::Now() - seen.sightings.back().time > kMemory;
   });
@@ -70,7 +71,7 @@ std::vector<Outlook::Traffic> ScreenOutlook::Observe() {
   return expected;
 }
 
-std::optional<Outlook::Pursuit> ScreenOutlook::PursuitOf(const VehicleVantorPresenter& car) const {
+std::optional<Outlook::Pursuit> ScreenOutlook::PursuitOf(VehicleVantorPresenter& car) const {
   const Vec2 position = Flat(car.GetNode().Position());
   const Vec2 heading = Flat(car.GetNode().Forward());
   for (const Seen& seen : _seen) {

@@ -17,12 +17,12 @@ class ScreenSight;
 // coming down means a train. Of traffic that it has not seen yet it knows nothing.
 class ScreenOutlook : public Outlook {
  public:
-  ScreenOutlook(const LevelVantor& level, const ScreenSight& sight);
+  ScreenOutlook(const LevelVantor& level, ScreenSight& sight);
 
   const PlayerRoad& Road() const override { return _road; }
   void Watch() override;
   std::vector<Traffic> Observe() override;
-  std::optional<Pursuit> PursuitOf(const VehicleVantorPresenter& car) const override;
+  std::optional<Pursuit> PursuitOf(VehicleVantorPresenter& car) const override;
 
  private:
   struct Sighting {
@@ -43,7 +43,7 @@ class ScreenOutlook : public Outlook {
   void WatchBarriers();
 
   const LevelVantor& _level;
-  const ScreenSight& _sight;
+  ScreenSight& _sight;
   PlayerRoad _road;
   std::vector<Seen> _seen;
 };

@@ -5,8 +5,10 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_item.h"
 #include "engine/canvas/graphics/graphic.h"
+#include "engine/engine.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/scene.h"
 
 namespace vantor {
@@ -48,6 +50,49 @@ ScreenSight::ScreenSight(Ref<Camera> camera)
 ScreenSight::ScreenSight(Ref<Camera> camera, std::vector<Rect> covers)
     : _camera(std::move(camera)), _covers(std::move(covers)) {}
 
+ScreenSight ScreenSight::OfTheDrawnInterface(Ref<Camera> camera) {
+  Engine::Current().SetDrawing(true);
+  RenderSystem::Current().SetInterfaceAlone(true);
+  ScreenSight sight(std::move(camera), {});
+  sight._isDrawn = true;
+  sight.Look();
+  return sight;
+}
+
+void ScreenSight::Look() {
+  if (!_isDrawn) return;
+  constexpr auto kOpaqueAlpha = static_cast<uint8_t>(kOpaque * 255);
+  const Bitmap& drawn = RenderSystem::Current().InterfaceAlone();
+  _drawnSize = drawn.size;
+  const int width = _drawnSize.x + 1;
+  _coveredBelow.assign(static_cast<size_t>(width) * (_drawnSize.y + 1), 0);
+  for (int y = 0; y < _drawnSize.y; ++y) {
+    // The bitmap's rows run from the top down.
+    const Pixel* row = &drawn.At(0, _drawnSize.y - 1 - y);
+    int32_t inRow = 0;
+    for (int x = 0; x < _drawnSize.x; ++x) {
+      inRow += row[x].a >= kOpaqueAlpha;
+      const size_t at = static_cast<size_t>(y + 1) * width + x + 1;
+      _coveredBelow[at] = _coveredBelow[at - width] + inRow;
+    }
+  }
+}
+
+bool ScreenSight::Hides(const Rect& box) const {
+  if (!_isDrawn) {
+    return std::ranges::any_of(_covers, [&](const Rect& cover) { return Overlap(box, cover); });
+  }
+  // The pixels that the box overlaps.
+  const Vec2 size(_drawnSize);
+  const glm::ivec2 min(glm::clamp(glm::floor(box.position), Vec2(0), size));
+  const glm::ivec2 max(glm::clamp(glm::ceil(box.Max()), Vec2(min), size));
+  const int width = _drawnSize.x + 1;
+  const auto below = [&](int x, int y) {
+    return _coveredBelow[static_cast<size_t>(y) * width + x];
+  };
+  return below(max.x, max.y) - below(min.x, max.y) - below(max.x, min.y) + below(min.x, min.y) > 0;
+}
+
 std::optional<Rect> ScreenSight::OnScreen(const Footprint& footprint, float ground) const {
   const Vec2 along = footprint.heading * footprint.halfLength;
   const Vec2 across = Vec2(footprint.heading.y, -footprint.heading.x) * footprint.halfWidth;
@@ -66,8 +111,7 @@ std::optional<Rect> ScreenSight::OnScreen(const Footprint& footprint, float grou
 
 bool ScreenSight::Sees(const Footprint& footprint, float ground) const {
   const std::optional<Rect> box = OnScreen(footprint, ground);
-  if (!box || !Inside(*box, {Vec2(0), Screen::Current().Size()})) return false;
-  return std::ranges::none_of(_covers, [&](const Rect& cover) { return Overlap(*box, cover); });
+  return box && Inside(*box, {Vec2(0), Screen::Current().Size()}) && !Hides(*box);
 }
 
 float ScreenSight::ClearReach(const Track& track, float from, float most, Vec2 halfSize,

@@ -5,12 +5,9 @@
 
 #include "data/cars/data_unit_vantor.h"
 #include "data/stats/settings.h"
-#include "engine/content/content.h"
 #include "road/level/level_vantor.h"
 #include "road/level/levels_service.h"
 #include "road/player/player_service.h"
-#include "road/vehicles/configs/chaser_movement_config.h"
-#include "road/vehicles/configs/vehicles_configs_provider.h"
 #include "road/vehicles/vehicle_vantor.h"
 #include "road/vehicles/vehicle_vantor_presenter.h"
 #include "services/game_loop_service.h"
@@ -45,17 +42,9 @@ constexpr Care kCares[] = {
     {0.5f, true, false},  {0.3f, true, true}, {0, true, true},
 };
 
-// How a pursuer follows, frame by frame: it closes in up to the car's top speed while it is further
-// than it means to be, and falls back while nearer, though never below its least speed.
 struct Pursuer {
   float halfLength;
-  // Of the distances that it keeps, the nearest: it comes that close before it yields.
-  float nearest;
-  float least;
-  float most;
-  // Of its set speed, in each frame.
-  float gain;
-  float loss;
+  Outlook::Following following;
 };
 
 struct Motion {
@@ -131,7 +120,7 @@ class Planner {
   }
 
   void Follow(const Motion& from, Motion& to) const {
-    const Pursuer& pursuer = *_situation.pursuer;
+    const Outlook::Following& pursuer = _situation.pursuer->following;
     const int frames = RoundToInt(kStep / EngineHarness::kFrame);
     for (int frame = 0; frame < frames; ++frame) {
       const float along = (static_cast<float>(frame) + 0.5f) / static_cast<float>(frames);
@@ -184,18 +173,11 @@ std::vector<std::vector<Footprint>> Forecast(Outlook& outlook, Vec2 car, float r
   return forecast;
 }
 
-std::optional<Pursuer> PursuerOf(const std::optional<Outlook::Pursuit>& pursuit, float topSpeed) {
+std::optional<Pursuer> PursuerOf(const std::optional<Outlook::Pursuit>& pursuit) {
   if (!pursuit) return std::nullopt;
-  const auto configs = Content::Load<VehiclesConfigsProvider>("Configs/VehiclesConfigsProvider");
-  const ChaserMovementConfig& config = *configs->ChaserMovementConfig();
-  return Pursuer{
-      .halfLength = pursuit->halfLength,
-      .nearest = config.MinChasingDistance(),
-      .least = topSpeed * config.MaxChasingTargetSpeedMultiplier(),
-      .most = topSpeed,
-      .gain = config.SpeedAcceleration(),
-      .loss = config.SpeedReduction(),
-  };
+  const float speed = pursuit->speed / RoadSurvey::kTraction;
+  return Pursuer{pursuit->halfLength,
+                 pursuit->following.value_or(Outlook::Following{.least = speed, .most = speed})};
 }
 
 }  // namespace
@@ -266,7 +248,7 @@ bool TestDriver::Decide() {
       .topSpeed = topSpeed,
       .acceleration = car.Acceleration(),
       .braking = car.Reduction(),
-      .pursuer = PursuerOf(pursuit, car.Speed().Max()),
+      .pursuer = PursuerOf(pursuit),
   };
 
   const float speed = car.Speed().Current();

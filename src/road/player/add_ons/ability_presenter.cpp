@@ -42,8 +42,7 @@ bool AbilityPresenter::TryIncrementAbility(const Collider& other) {
   if (std::exchange(_previousHitObject, parent) == parent) return false;
 
   const Vec3 position = _vehicle.View()->Position();
-  if (_previousActivationPosition &&
-      glm::distance(*_previousActivationPosition, position) < MinDistanceToPreviousCollision()) {
+  if (glm::distance(_previousActivationPosition, position) < MinDistanceToPreviousCollision()) {
     return false;
   }
 
@@ -51,11 +50,6 @@ bool AbilityPresenter::TryIncrementAbility(const Collider& other) {
   _abilityService.IncrementAbility();
   _announcement.ShowNearMiss(position);
   return true;
-}
-
-void AbilityPresenter::ForgetLastNearMiss() {
-  _previousActivationPosition.reset();
-  _previousHitObject = nullptr;
 }
 
 bool AbilityPresenter::IsShield() const { return _abilityService.IsShielded(); }

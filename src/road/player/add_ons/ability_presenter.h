@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "engine/core/event.h"
 #include "engine/core/math.h"
@@ -27,8 +26,6 @@ class AbilityPresenter {
                    AnnouncementService& announcement, GameLoopService& gameLoopService);
 
   bool TryIncrementAbility(const Collider& other);
-  // A new run counts its first near miss wherever it is and whatever vehicle it passes.
-  void ForgetLastNearMiss();
   bool IsShield() const;
 
   void Dispose() { _subscriptions.Clear(); }
@@ -46,8 +43,8 @@ class AbilityPresenter {
   AnnouncementService& _announcement;
   std::shared_ptr<Material> _material;
 
-  // Both outlast crashes and revives, but not the run.
-  std::optional<Vec3> _previousActivationPosition;
+  // Both outlast crashes, restarts and levels.
+  Vec3 _previousActivationPosition;
   Ref<Node> _previousHitObject;
 
   Subscriptions _subscriptions;
