@@ -19,16 +19,13 @@ ROUNDS = 3
 TRAFFIC_ROUNDS = 7
 # Far beyond what a healthy build takes, so that a hang fails the run instead of stalling it.
 FIGURES_DEADLINE_S = 1200
-FAIR_DEADLINE_S = 5400
 START_DEADLINE_S = 30
 TERMS_ACCEPTED = {"cons": 1, "constpver": "1.0"}
 # The analytics milestone that the menu sends.
 MENU_SHOWN = "03_gameplay_started"
 # The sets of seeds that the fair driver meets every level on; the tests drive set 0, so none of
-# these. Each set is a program of its own, and all run at once. They draw only the interface, which
-# one thread of the renderer does as fast as many.
+# these. They draw only the interface, which one thread of the renderer does as fast as many.
 FAIR_SEEDS = range(1, 6)
-FAIR_AT_ONCE = len(FAIR_SEEDS)
 FAIR_ENVIRONMENT = dict(ENVIRONMENT, LP_NUM_THREADS="0")
 FAIR_ATTEMPTS = 3
 
@@ -139,24 +136,27 @@ def fair_figures():
     within three attempts in each set, the most attempts that a level took in any, the worst
     level's share of attempts won, and the trains that passed a barrier that was not down. Each
     level's share goes to the error stream."""
-    with ThreadPoolExecutor(FAIR_AT_ONCE) as pool:
-        sets = list(pool.map(lambda seeds: figures("bench_fair", seeds, environment=FAIR_ENVIRONMENT,
-                                                   deadline=FAIR_DEADLINE_S), FAIR_SEEDS))
-    levels = sorted({int(name.split("_")[1]) for name in sets[0] if name.startswith("level_")})
-    shares = {level: sum(run[f"level_{level}_won"] for run in sets) / (FAIR_ATTEMPTS * len(sets))
-              for level in levels}
+    levels = range(1, len(json.loads((BUILD / "content/Tables/Levels.json").read_text())["items"]) + 1)
+    # Each level is driven in a game of its own whether alone or in a whole set, so every level of
+    # every set can run as a program of its own, as many at once as there are cores.
+    drives = [(seeds, level) for seeds in FAIR_SEEDS for level in levels]
+    with ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
+        driven = pool.map(lambda drive: figures("bench_fair", *drive, environment=FAIR_ENVIRONMENT),
+                          drives)
+        runs = dict(zip(drives, driven))
+    shares = {level: sum(runs[seeds, level][f"level_{level}_won"] for seeds in FAIR_SEEDS)
+              / (FAIR_ATTEMPTS * len(FAIR_SEEDS)) for level in levels}
     for level, share in sorted(shares.items(), key=lambda item: item[1]):
         print(f"fair level {level}: won {share:.2f} of attempts", file=sys.stderr)
     return {
-        "fair_levels": sum(all(run[f"level_{level}_first"] <= FAIR_ATTEMPTS for run in sets)
-                           for level in levels),
-        "fair_attempts_most": max(run["fair_attempts_most"] for run in sets),
+        "fair_levels": sum(all(runs[seeds, level][f"level_{level}_first"] <= FAIR_ATTEMPTS
+                               for seeds in FAIR_SEEDS) for level in levels),
+        "fair_attempts_most": max(run["fair_attempts_most"] for run in runs.values()),
         "fair_win_share_worst": min(shares.values()),
-        "fair_seed_sets": len(sets),
+        "fair_seed_sets": len(FAIR_SEEDS),
         # Trains that came over a road, and of those the ones that found its barrier's arm not down.
-        "barrier_trains": sum(run["barrier_trains"] for run in sets),
-        "open_barrier_trains": sum(run["open_barrier_trains"] for run in sets),
+        "barrier_trains": sum(run["barrier_trains"] for run in runs.values()),
+        "open_barrier_trains": sum(run["open_barrier_trains"] for run in runs.values()),
     }
-
 
 main()
