@@ -282,8 +282,10 @@ class Hostile:
         cases += [
             Case("lock-deleted", self.copy_sound_saves, during=self.second_copy_once_lock_deleted,
                  expect=self.saves_whole),
-            Case("no-free-inodes", self.copy_sound_saves, waits_for=ENTERING_GAME,
-                 wrap=on_a_disk_without_free_inodes, expect=lock_failure_named),
+            # Nothing can be saved there either, so the player is told and the game ends with 1.
+            Case("no-free-inodes", self.copy_sound_saves, waits_for=ENTERING_GAME, status=1,
+                 settle_seconds=5, wrap=on_a_disk_without_free_inodes,
+                 expect=lambda data: lock_failure_named(data) + told_once_that_nothing_saves(data)),
             Case("no-locks", self.leftovers_without_a_lock, environment=self.without_locks(),
                  keeps_temporaries=True, expect=played_without_a_lock),
             Case("umask-0", made_afresh, terms=False, waits_for=TERMS_SHOWN,
