@@ -274,6 +274,71 @@ class Hostile:
                               expect=self.server.judge(reply)))
         return cases + self.content_and_key_cases()
 
+    # The lock, the rights of what the game makes, its standard streams and its temporary files
+
+    def folder_cases(self):
+        cases = [Case(f"lock-{kind}", self.lock_in_place(make), expect=lock_replaced)
+                 for kind, make in LOCK_INTRUDERS.items()]
+        cases += [
+            Case("lock-deleted", self.copy_sound_saves, during=self.second_copy_once_lock_deleted,
+                 expect=self.saves_whole),
+            # Nothing can be saved there either, so the player is told and the game ends with 1.
+            Case("no-free-inodes", self.copy_sound_saves, waits_for=ENTERING_GAME, status=1,
+                 settle_seconds=5, wrap=on_a_disk_without_free_inodes,
+                 expect=lambda data: lock_failure_named(data) + told_once_that_nothing_saves(data)),
+            Case("no-locks", self.leftovers_without_a_lock, environment=self.without_locks(),
+                 keeps_temporaries=True, expect=played_without_a_lock),
+            Case("umask-0", made_afresh, terms=False, waits_for=TERMS_SHOWN,
+                 wrap=with_umask("0"), expect=only_the_users),
+            Case("umask-022", self.damaged_resources, wrap=with_umask("022"),
+                 expect=lambda data: only_the_users(data, MADE_FROM_SAVES)),
+            Case("temporary-names", self.temporaries_of_others, expect=self.others_kept),
+        ]
+        for closed in ((2,), (1, 2), (0, 1, 2)):
+            name = "closed-" + "-".join(map(str, closed))
+            cases.append(Case(name, self.copy_sound_saves, closed=closed,
+                              during=streams_on_null(closed), expect=lock_file_empty))
+        return cases
+
+    def lock_in_place(self, make):
+        def prepare(data, config):
+            self.copy_sound_saves(data, config)
+            make(data / ".lock", data.parent.parent / "outside")
+        return prepare
+
+    def second_copy_once_lock_deleted(self, case, pid, home, data, environment):
+        (data / ".lock").unlink()
+        return self.second_copy(case, pid, home, data, environment)
+
+    def without_locks(self):
+        shim = Path(self.program).parent / "libno_locks.so"
+        sanitizers = self.environment.get("ASAN_OPTIONS", "")
+        # The shim comes before the sanitizers' own library.
+        return {"LD_PRELOAD": str(shim),
+                "ASAN_OPTIONS": f"{sanitizers}:verify_asan_link_order=0".lstrip(":")}
+
+    def leftovers_without_a_lock(self, data, config):
+        self.copy_sound_saves(data, config)
+        write(data / OTHERS_TEMPORARY, "another copy is writing this")
+
+    def damaged_resources(self, data, config):
+        self.copy_sound_saves(data, config)
+        write(data / "resources.json", json.dumps(wrong_kind(json.loads(
+            self.sound_saves["resources"])), indent=2))
+
+    def temporaries_of_others(self, data, config):
+        self.copy_sound_saves(data, config)
+        for name in OTHERS_FILES:
+            write(data / name, "someone else's")
+        write(data / OTHERS_TEMPORARY, "half a save")
+
+    def others_kept(self, data):
+        faults = [f"{name} was taken away" for name in OTHERS_FILES
+                  if read(data / name) != "someone else's"]
+        if (data / OTHERS_TEMPORARY).exists():
+            faults.append(f"{OTHERS_TEMPORARY}, left by a copy that ended, is still there")
+        return faults + self.saves_whole(data)
+
     # Content that the game cannot go on with, content that lacks what the saves hold, and saves
     # that give a key twice.
 
@@ -726,70 +791,6 @@ def no_screenshot_claimed(data):
     if "Screenshot saved" in read(data.parent.parent / "log"):
         return ["said that a screenshot was saved where none could be"]
     return []
-
-
-    # The lock, the rights of what the game makes, its standard streams and its temporary files
-
-    def folder_cases(self):
-        cases = [Case(f"lock-{kind}", self.lock_in_place(make), expect=lock_replaced)
-                 for kind, make in LOCK_INTRUDERS.items()]
-        cases += [
-            Case("lock-deleted", self.copy_sound_saves, during=self.second_copy_once_lock_deleted,
-                 expect=self.saves_whole),
-            Case("no-free-inodes", self.copy_sound_saves, waits_for=ENTERING_GAME,
-                 wrap=on_a_disk_without_free_inodes, expect=lock_failure_named),
-            Case("no-locks", self.leftovers_without_a_lock, environment=self.without_locks(),
-                 keeps_temporaries=True, expect=played_without_a_lock),
-            Case("umask-0", made_afresh, terms=False, waits_for=TERMS_SHOWN,
-                 wrap=with_umask("0"), expect=only_the_users),
-            Case("umask-022", self.damaged_resources, wrap=with_umask("022"),
-                 expect=lambda data: only_the_users(data, MADE_FROM_SAVES)),
-            Case("temporary-names", self.temporaries_of_others, expect=self.others_kept),
-        ]
-        for closed in ((2,), (1, 2), (0, 1, 2)):
-            name = "closed-" + "-".join(map(str, closed))
-            cases.append(Case(name, self.copy_sound_saves, closed=closed,
-                              during=streams_on_null(closed), expect=lock_file_empty))
-        return cases
-
-    def lock_in_place(self, make):
-        def prepare(data, config):
-            self.copy_sound_saves(data, config)
-            make(data / ".lock", data.parent.parent / "outside")
-        return prepare
-
-    def second_copy_once_lock_deleted(self, case, pid, home, data, environment):
-        (data / ".lock").unlink()
-        return self.second_copy(case, pid, home, data, environment)
-
-    def without_locks(self):
-        shim = Path(self.program).parent / "libno_locks.so"
-        sanitizers = self.environment.get("ASAN_OPTIONS", "")
-        # The shim comes before the sanitizers' own library.
-        return {"LD_PRELOAD": str(shim),
-                "ASAN_OPTIONS": f"{sanitizers}:verify_asan_link_order=0".lstrip(":")}
-
-    def leftovers_without_a_lock(self, data, config):
-        self.copy_sound_saves(data, config)
-        write(data / OTHERS_TEMPORARY, "another copy is writing this")
-
-    def damaged_resources(self, data, config):
-        self.copy_sound_saves(data, config)
-        write(data / "resources.json", json.dumps(wrong_kind(json.loads(
-            self.sound_saves["resources"])), indent=2))
-
-    def temporaries_of_others(self, data, config):
-        self.copy_sound_saves(data, config)
-        for name in OTHERS_FILES:
-            write(data / name, "someone else's")
-        write(data / OTHERS_TEMPORARY, "half a save")
-
-    def others_kept(self, data):
-        faults = [f"{name} was taken away" for name in OTHERS_FILES
-                  if read(data / name) != "someone else's"]
-        if (data / OTHERS_TEMPORARY).exists():
-            faults.append(f"{OTHERS_TEMPORARY}, left by a copy that ended, is still there")
-        return faults + self.saves_whole(data)
 
 
 def make_socket(path, outside):

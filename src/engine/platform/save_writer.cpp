@@ -67,6 +67,41 @@ std::optional<std::vector<Replacement>> ParseJournal(std::string_view text) {
   return replacements;
 }
 
+// Renames what the journal names over the files they replace, and removes it. Gives the error that
+// leaves it in place, with the temporary files that it still needs.
+std::optional<std::string> CompleteJournal(const fs::path& folder,
+                                           std::vector<std::string>& completed) {
+  const fs::path journal = folder / kSaveJournalName;
+  std::optional<std::string> text;
+  try {
+    text = ReadWholeFile(journal, kMostPreferenceBytes);
+  } catch (const FileError& error) {
+    return fmt::format("{}; the saves that it names stay as they are", error.what());
+  }
+  if (!text) return std::nullopt;
+
+  const auto replacements = ParseJournal(*text);
+  if (!replacements) {
+    Log::Error(fmt::format("{} is no journal of saves; the saves stay as they are",
+                           Log::Untrusted(journal.string())));
+  }
+  for (const Replacement& replacement : replacements.value_or(std::vector<Replacement>{})) {
+    const fs::path temporary = folder / replacement.temporary;
+    if (access(temporary.c_str(), F_OK) != 0) continue;
+    try {
+      ReplaceWith(temporary, folder / replacement.name);
+      completed.push_back(replacement.name);
+    } catch (const FileError& error) {
+      return error.what();
+    }
+  }
+  SyncFolder(folder);
+  if (unlink(journal.c_str()) != 0) {
+    Log::Error(fmt::format("Cannot remove {}", Log::Untrusted(journal.string())));
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 SaveWriter::SaveWriter(fs::path folder) : _folder(std::move(folder)), _thread([this] { Run(); }) {}
@@ -129,7 +164,9 @@ void SaveWriter::Run() {
   }
 }
 
-// The temporary files first, where a full disk fails; then the journal, which decides the group;
+// A group whose renames failed earlier is completed first, since writing its files anew would take
+// away the temporary files that its journal names; until it succeeds, every group handed holds it.
+// Then the temporary files, where a full disk fails; then the journal, which decides the group;
 // then the renames, which take no room.
 std::optional<SaveWriter::Failure> SaveWriter::WriteGroup(const std::vector<File>& group) const {
   const File* file = &group.front();
@@ -142,6 +179,10 @@ std::optional<SaveWriter::Failure> SaveWriter::WriteGroup(const std::vector<File
     return Failure{file->name, error.what()};
   }
 
+  std::vector<std::string> completed;
+  if (const auto error = CompleteJournal(_folder, completed)) {
+    return Failure{std::string(kSaveJournalName), *error};
+  }
   std::vector<Replacement> replacements;
   const fs::path journal = _folder / kSaveJournalName;
   try {
@@ -191,41 +232,12 @@ void SaveWriter::Report(const std::vector<File>& group, const std::optional<Fail
 }
 
 void ReplaySaveJournal(const fs::path& folder) {
-  const fs::path journal = folder / kSaveJournalName;
-  std::optional<std::string> text;
-  try {
-    text = ReadWholeFile(journal, kMostPreferenceBytes);
-  } catch (const FileError& error) {
-    Log::Error(fmt::format("{}; the saves that it names stay as they are", error.what()));
-    return;
-  }
-  if (!text) return;
-
-  const auto replacements = ParseJournal(*text);
-  if (!replacements) {
-    Log::Error(fmt::format("{} is no journal of saves; the saves stay as they are",
-                           Log::Untrusted(journal.string())));
-  }
   std::vector<std::string> completed;
-  for (const Replacement& replacement : replacements.value_or(std::vector<Replacement>{})) {
-    const fs::path temporary = folder / replacement.temporary;
-    if (access(temporary.c_str(), F_OK) != 0) continue;
-    try {
-      ReplaceWith(temporary, folder / replacement.name);
-      completed.push_back(replacement.name);
-    } catch (const FileError& error) {
-      Log::Error(error.what());
-      return;
-    }
-  }
-  SyncFolder(folder);
+  if (const auto error = CompleteJournal(folder, completed)) Log::Error(*error);
   if (!completed.empty()) {
     Log::Warning(
         fmt::format("Completed the saving of {}, which the last game ended in the middle of",
                     Log::Untrusted(Join(completed, ", "))));
-  }
-  if (unlink(journal.c_str()) != 0) {
-    Log::Error(fmt::format("Cannot remove {}", Log::Untrusted(journal.string())));
   }
 }
 

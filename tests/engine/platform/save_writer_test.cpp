@@ -84,6 +84,26 @@ TEST_F(SaveWriterTest, AGroupCutOffAfterItsJournalIsCompletedAtTheNextStart) {
   EXPECT_EQ(engine.Logged().Count("Completed the saving of units.json"), 1);
 }
 
+// The next try writes the temporary files anew, and one of them fails after another that the
+// journal names has been taken away.
+TEST_F(SaveWriterTest, AGroupTriedAgainAfterARenameFailedLeavesItsJournalWhatItNeeds) {
+  fs::remove(Path("units.json"));
+  fs::create_directories(Path("units.json") / "in the way");
+  auto group = Purchase();
+  group.push_back({"longs.json", "launched"});
+  writer.Write(group);
+  EXPECT_FALSE(writer.Finish());
+  fs::create_directory(TemporaryPath(Path("longs.json")));
+  EXPECT_FALSE(writer.Finish());
+
+  fs::remove(TemporaryPath(Path("longs.json")));
+  fs::remove_all(Path("units.json"));
+  Restart();
+  EXPECT_EQ(Texts(), (std::map<std::string, std::string>{{"longs.json", "launched"},
+                                                         {"resources.json", "coins taken"},
+                                                         {"units.json", "car bought"}}));
+}
+
 TEST_F(SaveWriterTest, AJournalThatNamesAnythingButTemporaryFilesBesideTheirSavesIsIgnored) {
   const fs::path outside = folder.Path() / "outside";
   fs::create_directory(outside);
