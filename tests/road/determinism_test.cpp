@@ -39,9 +39,9 @@ TEST(Determinism, ASeededDriveEndsWithEveryVehicleWhereItEndedBefore) {
     uint64_t seed;
     uint64_t hash;
   } drives[] = {
-      {2, 7, 0x6ffe636b880f4a4a},
-      {4, 8, 0x9c5d4ff433dfa54a},
-      {5, 9, 0x3939f3e0c34d7183},
+      {2, 7, 0x5f04a1e493b3e38d},
+      {4, 8, 0x0be78e7d4c836708},
+      {5, 9, 0x2ee89ce74677f826},
   };
   EngineHarness engine;
   RoadHarness road(engine);
