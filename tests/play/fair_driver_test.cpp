@@ -134,7 +134,7 @@ TEST_P(FairDrivingLevel, WinsFromTheStartWithinThreeAttempts) {
   EXPECT_LE(_driver.AttemptsToWin(kAttempts), kAttempts);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, FairDrivingLevel, testing::Values(10, 12, 19, 21, 29),
+INSTANTIATE_TEST_SUITE_P(Shipped, FairDrivingLevel, testing::Values(10, 12, 22, 27, 30),
                          testing::PrintToStringParamName());
 
 }  // namespace
